@@ -1,0 +1,14 @@
+#pragma once
+
+/// Shakes the phone, or a game controller that can rumble. Without either it does nothing.
+namespace Engine::Vibration {
+
+/// Looks for something to shake. Later calls do nothing.
+void Init();
+
+void Vibrate(int milliseconds);
+
+/// The length of the last pulse asked for, whether or not anything could shake; 0 before the first.
+int LastPulse();
+
+}  // namespace Engine::Vibration

@@ -14,6 +14,7 @@ enum class Surface : std::uint8_t {
     Unlit,  ///< Its plain colour: eyes, lamp globes, embers.
     Water,  ///< Lit, with drifting ripples.
     Belt,   ///< Lit, with stripes that run along the model's z axis.
+    Dyed,   ///< Lit, in the colour of the material if there is one: clothes, car paint.
 };
 
 /// Laid out as the graphics card reads it: 32 bytes.

@@ -75,7 +75,8 @@ DateTime DateTime::ToLocal() const {
 DateTime DateTime::ToOffset(TimeSpan offset) const {
     constexpr std::int64_t Limit = 24 * 60 - 1;
     DateTime local = ToUtc();
-    local.offsetMinutes = static_cast<std::int16_t>(std::clamp(offset.Ticks() / TimeSpan::TicksPerMinute, -Limit, Limit));
+    local.offsetMinutes =
+        static_cast<std::int16_t>(std::clamp(offset.Ticks() / TimeSpan::TicksPerMinute, -Limit, Limit));
     local.zone = Zone::Local;
     return local + local.Offset();
 }

@@ -39,7 +39,7 @@ private:
 
 /// Devices and pipes are refused: reading one may never end, and renaming over one would destroy it.
 void RefuseSpecial(const char* verb, const std::string& path) {
-    struct stat status {};
+    struct stat status{};
     if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
         Fail(S_ISDIR(status.st_mode) ? EISDIR : EINVAL, verb, path);
     }

@@ -65,7 +65,8 @@ Request Request::Put(std::string url, std::string contentType, std::string body)
 
 Request Request::PostForm(std::string url, const Fields& fields) {
     std::string body;
-    for (const auto& [name, value] : fields) body += (body.empty() ? "" : "&") + UrlEncode(name) + '=' + UrlEncode(value);
+    for (const auto& [name, value] : fields)
+        body += (body.empty() ? "" : "&") + UrlEncode(name) + '=' + UrlEncode(value);
     return Post(std::move(url), "application/x-www-form-urlencoded", std::move(body));
 }
 

@@ -3,6 +3,7 @@
 #include <random>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -111,6 +112,24 @@ TEST_F(PrefsTest, StartsEmptyWhenBothCopiesAreUnreadableAndKeepsBoth) {
     EXPECT_EQ(Prefs::GetInt("money"), 1);
     EXPECT_EQ(Files::Read(folder.PathOf("prefs.unreadable-1.json")), "first");
     EXPECT_EQ(Files::Read(folder.PathOf("prefs.unreadable-2.json")), "second");
+}
+
+TEST_F(PrefsTest, AnUnreadableFileInAReadOnlyFolderIsSetAsideOnceItCanBe) {
+    Prefs::SetInt("money", 7);
+    Prefs::Save();
+    Files::WriteOrThrow(file, "garbage");
+    chmod(lastGood.c_str(), 0444);
+    chmod(folder.Path().c_str(), 0555);
+    const uid_t user = geteuid();
+    if (user == 0 && seteuid(65534) != 0) GTEST_SKIP() << "No folder is read-only to root";
+    Prefs::Load();
+    EXPECT_EQ(Prefs::GetInt("money"), 7);
+    EXPECT_FALSE(Prefs::Save());
+
+    ASSERT_EQ(seteuid(user), 0);
+    chmod(folder.Path().c_str(), 0700);
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_EQ(Files::Read(folder.PathOf("prefs.unreadable-1.json")), "garbage");
 }
 
 TEST_F(PrefsTest, ADamagedFileIsEitherReadOrKept) {

@@ -1,0 +1,59 @@
+#include "services/Journal.h"
+
+#include <cstdio>
+#include <mutex>
+#include <utility>
+
+#include "engine/Core/JsonTree.h"
+#include "engine/Core/Log.h"
+#include "engine/Platform/DataFolder.h"
+
+namespace Services {
+namespace {
+
+std::string Named(std::string_view name, const std::string& json) {
+    return Engine::WriteJson(name) + ':' + json;
+}
+
+/// The file's new size, or a negative number on failure.
+long Append(const std::string& path, const std::string& line) {
+    std::FILE* file = std::fopen(path.c_str(), "abe");
+    if (!file) return -1;
+    const long size = std::fputs(line.c_str(), file) >= 0 ? std::ftell(file) : -1;
+    return std::fclose(file) == 0 ? size : -1;
+}
+
+}  // namespace
+
+Arg::Arg(std::string_view name, std::string_view text) : member(Named(name, Engine::WriteJson(text))) {}
+Arg::Arg(std::string_view name, bool flag) : member(Named(name, Engine::WriteJson(flag))) {}
+Arg::Arg(std::string_view name, std::int64_t number) : member(Named(name, Engine::WriteJson(number))) {}
+Arg::Arg(std::string_view name, double number) : member(Named(name, Engine::WriteJson(number))) {}
+Arg::Arg(std::string_view name, const Args& nested) : member(Named(name, nested.ToJson())) {}
+
+Args::Args(std::initializer_list<Arg> list) {
+    for (const Arg& arg : list) Add(arg);
+}
+
+void Args::Add(const Arg& arg) {
+    if (!members.empty()) members += ',';
+    members += arg.Member();
+}
+
+void Journal::Record(std::string_view service, std::string_view call, const Args& args) {
+    const std::string line = Args{{"service", service}, {"call", call}, {"args", args}}.ToJson() + '\n';
+    const std::string path = Engine::DataFolder::PathOf(FileName);
+
+    static std::mutex mutex;
+    static bool failing = false;
+    std::unique_lock lock(mutex);
+    const long size = Append(path, line);
+    if (std::cmp_greater_equal(size, MaxBytes)) {
+        std::rename(path.c_str(), Engine::DataFolder::PathOf(OlderFileName).c_str());
+    }
+    const bool wasFailing = std::exchange(failing, size < 0);
+    lock.unlock();
+    if (size < 0 && !wasFailing) Engine::Log::Warning("Cannot write the service journal " + path);
+}
+
+}  // namespace Services

@@ -31,7 +31,7 @@ DateTime Time::Utc() {
 }
 
 DateTime Time::Local() {
-    return Utc().AddSeconds(UtcOffsetSeconds());
+    return Utc().ToOffset(TimeSpan::FromSeconds(UtcOffsetSeconds()));
 }
 
 int Time::UtcOffsetSeconds() {

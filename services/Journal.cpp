@@ -4,6 +4,7 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/Core/Fields.h"
 #include "engine/Core/JsonTree.h"
 #include "engine/Core/Log.h"
 #include "engine/Platform/DataFolder.h"
@@ -28,6 +29,7 @@ long Append(const std::string& path, const std::string& line) {
 Arg::Arg(std::string_view name, std::string_view text) : member(Named(name, Engine::WriteJson(text))) {}
 Arg::Arg(std::string_view name, bool flag) : member(Named(name, Engine::WriteJson(flag))) {}
 Arg::Arg(std::string_view name, std::int64_t number) : member(Named(name, Engine::WriteJson(number))) {}
+Arg::Arg(std::string_view name, float number) : member(Named(name, Engine::ToJson(number))) {}
 Arg::Arg(std::string_view name, double number) : member(Named(name, Engine::WriteJson(number))) {}
 Arg::Arg(std::string_view name, const Args& nested) : member(Named(name, nested.ToJson())) {}
 

@@ -18,6 +18,7 @@ public:
     Arg(std::string_view name, bool flag);
     Arg(std::string_view name, int number) : Arg(name, std::int64_t{number}) {}
     Arg(std::string_view name, std::int64_t number);
+    Arg(std::string_view name, float number);
     Arg(std::string_view name, double number);
     Arg(std::string_view name, const Args& nested);
 

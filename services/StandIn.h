@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/Core/Ref.h"
+#include "engine/Core/Routine.h"
 #include "services/Journal.h"
 
 namespace Services {
@@ -41,6 +42,7 @@ private:
     std::string_view service;
     Script defaultScript;
     std::map<std::string, Script, std::less<>> scripts;
+    Engine::RoutineGroup answers;
 };
 
 }  // namespace Services

@@ -60,7 +60,7 @@ struct AdCallbacks {
 class AdMediation {
 public:
     /// Raised for every paid impression, whatever its format.
-    Engine::Event<AdFormat, const AdInfo&> OnImpression;
+    Engine::Event<AdFormat, AdInfo> OnImpression;
 
     static std::unique_ptr<AdMediation> MakeStandIn();
     virtual ~AdMediation() = default;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Core/Enum.h"
+
 namespace Services {
 
 class AdMediation;
@@ -53,5 +55,11 @@ public:
     /// The milliseconds that the timer ran; 0 for one that was never started.
     virtual std::int64_t StopTimer(std::string_view name) = 0;
 };
+
+ENGINE_ENUM(GameplayAnalytics::ProgressionStatus, Start, Complete, Fail)
+ENGINE_ENUM(GameplayAnalytics::ResourceFlow, Source, Sink)
+ENGINE_ENUM(GameplayAnalytics::AdType, Banner, Interstitial, RewardedVideo)
+ENGINE_ENUM(GameplayAnalytics::AdAction, Loaded, Show, Clicked, RewardReceived, FailedShow)
+ENGINE_ENUM(GameplayAnalytics::AdErrorKind, Unknown, Offline, NoFill, InternalError, InvalidRequest, UnableToPrecache)
 
 }  // namespace Services

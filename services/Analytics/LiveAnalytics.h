@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Core/Enum.h"
 #include "engine/Core/OrderedMap.h"
 
 namespace Services {
@@ -27,5 +28,8 @@ public:
     virtual void SendPurchaseEvent(std::string_view store, std::string_view currency, float amount,
                                    std::string_view itemId, std::string_view category) = 0;
 };
+
+ENGINE_ENUM(LiveAnalytics::ProgressionStatus, Started, Completed, Failed)
+ENGINE_ENUM(LiveAnalytics::AdType, Interstitial, Reward)
 
 }  // namespace Services

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/ext/vector_int2.hpp>
+
 #include "engine/Core/Math.h"
 
 namespace Engine {

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include <GLES3/gl3.h>
+#include <glm/ext/vector_int2.hpp>
 
+#include "engine/Core/Math.h"
 #include "engine/Render/GlName.h"
 
 /// The engine's private door to OpenGL ES. Everything here needs a current context, so it is used
@@ -56,6 +58,21 @@ private:
 
 /// Covers the viewport with one triangle, for shaders that include "FullScreen".
 void DrawFullScreen();
+
+/// Copies one framebuffer's picture over another's, stretching it to fit. 0 is the window's.
+void Blit(GLuint source, glm::ivec2 sourceSize, GLuint destination, glm::ivec2 destinationSize, GLenum filter);
+
+/// Puts the bound framebuffer and the viewport back when it ends.
+class TargetGuard {
+public:
+    TargetGuard();
+    TargetGuard(const TargetGuard&) = delete;
+    ~TargetGuard();
+
+private:
+    GLint framebuffer = 0;
+    GLint viewport[4] = {};
+};
 
 /// Running totals of everything drawn.
 struct Counters {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/Core/Color.h"
 #include "engine/Render/Texture.h"
 
 namespace Engine {
@@ -19,11 +20,16 @@ public:
 
     /// Sends what is drawn from now on here.
     void Bind();
+    /// Binds it and fills it; its stencil becomes 0.
+    void Clear(Color fill);
     /// Copies the whole picture over `destination`'s, stretching it when their sizes differ.
     void CopyTo(RenderTarget& destination, TextureFilter filter = TextureFilter::Point);
 
+    /// Copies the whole picture over the window's back buffer.
+    void CopyToWindow();
+
     Bitmap Read() { return Read({0, 0}, size); }
-    /// What lies outside the target reads as transparent.
+    /// Gives straight alpha. What lies outside the target reads as transparent.
     Bitmap Read(glm::ivec2 corner, glm::ivec2 extent);
 
 private:

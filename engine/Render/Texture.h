@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Core/FieldReader.h"
 #include "engine/Render/Bitmap.h"
 #include "engine/Render/GlName.h"
 
@@ -15,8 +16,8 @@ enum class TextureWrap { Clamp, Repeat };
 /// A picture that shaders read. It reaches the graphics card when it is first bound.
 class Texture {
 public:
-    /// `pictures/<path>.svg` or `.png`, decoded when its pixels are first needed. Throws when there is
-    /// no such file.
+    /// `pictures/<path>.svg` or `.png`, decoded when its pixels are first needed. Everyone who asks for a
+    /// path gets the same texture. Throws when there is no such file.
     static std::shared_ptr<Texture> Load(const std::string& path);
     /// One opaque white pixel.
     static const std::shared_ptr<Texture>& White();
@@ -27,6 +28,7 @@ public:
     explicit Texture(glm::ivec2 size, TextureFormat format = TextureFormat::Color);
 
     glm::ivec2 Size();
+    TextureFormat Format() const { return format; }
     bool IsReadable() const { return readable; }
     /// The pixels of a readable texture. Changes, also of their size, show after `Apply`.
     Bitmap& Pixels();
@@ -55,6 +57,12 @@ private:
     bool stale = true;
     bool samplingStale = true;
     Gl::Name name;
+};
+
+/// As a field, a texture is written as its path.
+template <>
+struct Codec<std::shared_ptr<Texture>> {
+    static void Read(const FieldReader& in, std::shared_ptr<Texture>& texture);
 };
 
 }  // namespace Engine

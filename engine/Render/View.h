@@ -26,6 +26,9 @@ struct View {
     std::uint32_t cullingMask = ~0u;
     CameraType type = CameraType::Game;
 
+    /// Fills in the matrices for an eye at `position`. `halfExtents` is half the width and height seen: in metres
+    /// when the view is orthographic, and otherwise one metre ahead.
+    void Aim(Quat rotation, Vec2 halfExtents);
     bool Sees(int layer) const { return (cullingMask >> (layer & 31) & 1u) != 0; }
 };
 

@@ -1,0 +1,14 @@
+// The vertex stage of every pass that covers the picture.
+#ifdef VERTEX
+out vec2 uv;
+
+void main() {
+    uv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
+}
+#endif
+
+#ifdef FRAGMENT
+in vec2 uv;
+layout(location = 0) out vec4 result;
+#endif

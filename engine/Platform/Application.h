@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Core/Event.h"
+
+/// The running program as a whole.
+namespace Engine::Application {
+
+std::string_view ProductName();
+std::string_view Identifier();
+/// "1.0.0" as shipped.
+const std::string& Version();
+/// Decided when the program is built: nothing at run time can turn a release build into a development one.
+bool IsDevelopment();
+
+bool IsPaused();
+/// Asks the program to end after this frame.
+void Quit();
+bool IsQuitRequested();
+
+/// For what is not a component. Both are raised after the components' own hooks.
+Event<bool>& OnPause();
+Event<>& OnQuit();
+
+}  // namespace Engine::Application

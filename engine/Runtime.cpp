@@ -1,0 +1,82 @@
+#include "engine/Runtime.h"
+
+#include <random>
+
+#include "engine/Animation/Tweener.h"
+#include "engine/Core/Clock.h"
+#include "engine/Core/Global.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/Random.h"
+#include "engine/Core/Scheduler.h"
+#include "engine/Core/Time.h"
+#include "engine/Platform/ApplicationState.h"
+#include "engine/Platform/Prefs.h"
+#include "engine/Scene/Scenes.h"
+#include "engine/Scene/World.h"
+
+namespace Engine {
+
+Runtime::Runtime(Options options) : dataFolder(std::move(options.dataFolder)), world(std::make_unique<World>()) {
+    Time::Restart(options.clock ? std::move(options.clock) : std::make_shared<SystemClock>());
+    Random() = Generator(options.seed ? *options.seed : std::random_device()());
+    Global<ApplicationState>().version = std::move(options.version);
+    Global<ApplicationState>().development = options.development;
+    Prefs::Load();
+}
+
+Runtime::~Runtime() {
+    world->SendQuit();
+    Global<ApplicationState>().onQuit.Raise();
+    world->DestroyRoots(World::Spare::Nothing);
+    Prefs::Save();
+    world.reset();
+    DestroyGlobals();
+}
+
+void Runtime::Frame(float seconds, const std::function<void()>& draw) {
+    // A scene that was asked for between frames is up before this one begins.
+    Scenes::FinishLoading();
+    Time::BeginFrame(seconds);
+    Log::Deliver();
+    // input, UI events
+
+    world->RunFirstFrames();
+    while (Time::NextPhysicsStep()) StepPhysics();
+    world->Run(Hook::Frame);
+    Global<Scheduler>().Run(Scheduler::Moment::Frame);
+
+    Global<TweenRunner>().Step();
+    // agents
+
+    // animators
+
+    // particles, cameras
+
+    world->Run(Hook::LateFrame);
+    // layout
+
+    // sound
+
+    if (draw) draw();
+
+    Global<Scheduler>().Run(Scheduler::Moment::EndOfFrame);
+    world->DestroyDoomed();
+    Scenes::FinishLoading();
+}
+
+void Runtime::StepPhysics() {
+    world->Run(Hook::PhysicsStep);
+    // triggers
+
+    Global<Scheduler>().Run(Scheduler::Moment::PhysicsStep);
+}
+
+void Runtime::SetPaused(bool paused) {
+    ApplicationState& application = Global<ApplicationState>();
+    if (std::exchange(application.paused, paused) == paused) return;
+    world->SendPause(paused);
+    application.onPause.Raise(paused);
+    if (paused) Prefs::Save();
+}
+
+}  // namespace Engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <LinearMath/btVector3.h>
+
+#include "engine/Core/Math.h"
+
+namespace Engine {
+
+inline btVector3 ToBullet(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline Vec3 FromBullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+
+}  // namespace Engine

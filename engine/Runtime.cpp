@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/Animation/Tweener.h"
+#include "engine/Audio/Audio.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Global.h"
 #include "engine/Core/Log.h"
@@ -55,7 +56,7 @@ void Runtime::Frame(float seconds, const std::function<void()>& draw) {
     world->Run(Hook::LateFrame);
     // layout
 
-    // sound
+    Audio::Step(Time::UnscaledDelta());
 
     if (draw) draw();
 
@@ -74,6 +75,7 @@ void Runtime::StepPhysics() {
 void Runtime::SetPaused(bool paused) {
     ApplicationState& application = Global<ApplicationState>();
     if (std::exchange(application.paused, paused) == paused) return;
+    Audio::SetSuspended(paused);
     world->SendPause(paused);
     application.onPause.Raise(paused);
     if (paused) Prefs::Save();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Assets/Asset.h"
 #include "engine/Audio/Voice.h"
 
 namespace Engine {
@@ -7,15 +8,15 @@ namespace Engine {
 class AudioClip;
 
 /// One run through a clip. Its place in the clip follows the engine's clock; a voice of the device, when there is
-/// one to be had, merely tags along. The clip must outlive it, as cached assets do.
+/// one to be had, merely tags along.
 class Playback {
 public:
     Playback() = default;
     /// `volume` scales the gain that `Sound` is given; `delay` is in seconds.
-    Playback(const AudioClip& clip, float volume, float delay) : clip(&clip), volume(volume), delay(delay) {}
+    Playback(Asset<AudioClip> clip, float volume, float delay) : clip(std::move(clip)), volume(volume), delay(delay) {}
 
     /// Also while it waits for its start.
-    bool IsRunning() const { return clip != nullptr; }
+    bool IsRunning() const { return static_cast<bool>(clip); }
     /// Seconds into the clip.
     float Position() const { return static_cast<float>(position); }
 
@@ -27,7 +28,7 @@ public:
     void Stop();
 
 private:
-    const AudioClip* clip = nullptr;
+    Asset<AudioClip> clip;
     float volume = 1;
     float delay = 0;
     double position = 0;

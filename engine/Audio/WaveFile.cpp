@@ -3,9 +3,10 @@
 #include <array>
 #include <bit>
 #include <fstream>
-#include <stdexcept>
 #include <string_view>
 #include <utility>
+
+#include "engine/Core/Json.h"
 
 namespace Engine {
 namespace {
@@ -78,7 +79,7 @@ std::vector<std::int16_t> WaveFile::ReadSamples() const {
 }
 
 void WaveFile::Fail(const char* reason) const {
-    throw std::runtime_error("The sound " + file + " " + reason);
+    throw DataError("The sound " + file + " " + reason);
 }
 
 }  // namespace Engine

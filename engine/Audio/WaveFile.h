@@ -10,7 +10,7 @@ namespace Engine {
 /// A WAV file of 16-bit mono or stereo samples. Making one reads the header alone.
 class WaveFile {
 public:
-    /// Throws, naming the file, when it is unreadable, cut short or of another format.
+    /// Throws a DataError, naming the file, when it is unreadable, cut short or of another format.
     explicit WaveFile(std::string file);
 
     const std::string& File() const { return file; }

@@ -12,7 +12,7 @@ pkg_check_modules(Collision REQUIRED IMPORTED_TARGET bullet)
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 add_library(Navigation INTERFACE IMPORTED)
 target_include_directories(Navigation INTERFACE ${RECAST_INCLUDE_DIR})
-target_link_libraries(Navigation INTERFACE Recast Detour)
+target_link_libraries(Navigation INTERFACE Recast Detour DetourCrowd)
 
 set(ENGINE_LIBRARIES
     PkgConfig::Platform PkgConfig::Graphics PkgConfig::Text PkgConfig::Sound PkgConfig::Collision Navigation

@@ -7,9 +7,13 @@
 
 namespace Engine::Audio {
 
-bool OpenDevice() { return SoundDevice::OpenDefault(); }
+bool OpenDevice() {
+    return SoundDevice::OpenDefault();
+}
 
-bool OpenLoopback() { return SoundDevice::OpenLoopback(LoopbackSampleRate); }
+bool OpenLoopback() {
+    return SoundDevice::OpenLoopback(LoopbackSampleRate);
+}
 
 std::vector<float> MixLoopback(float seconds) {
     SoundDevice* device = SoundDevice::Current();
@@ -21,6 +25,8 @@ void SetSuspended(bool suspended) {
     if (SoundDevice* device = SoundDevice::Current()) device->SetSuspended(suspended);
 }
 
-void Step(float seconds) { AudioSource::AdvanceAll(seconds); }
+void Step(float seconds) {
+    AudioSource::AdvanceAll(seconds);
+}
 
 }  // namespace Engine::Audio

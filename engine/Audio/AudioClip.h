@@ -11,7 +11,8 @@ namespace Engine {
 /// open, the first time that it plays.
 class AudioClip {
 public:
-    /// `path` is like "sounds/Pop.wav". Throws a DataError, naming the file, when it is missing or is no 16-bit WAV file.
+    /// `path` is like "sounds/Pop.wav". Throws a DataError, naming the file, when it is missing or is no 16-bit WAV
+    /// file.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
 
     explicit AudioClip(WaveFile wave) : wave(std::move(wave)) {}

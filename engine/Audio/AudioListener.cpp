@@ -20,8 +20,12 @@ AudioListener* AudioListener::Current() {
     return enabled.empty() ? nullptr : enabled.back().Get();
 }
 
-void AudioListener::OnEnable() { Global<Listeners>().enabled.emplace_back(this); }
+void AudioListener::OnEnable() {
+    Global<Listeners>().enabled.emplace_back(this);
+}
 
-void AudioListener::OnDisable() { std::erase(Global<Listeners>().enabled, this); }
+void AudioListener::OnDisable() {
+    std::erase(Global<Listeners>().enabled, this);
+}
 
 }  // namespace Engine

@@ -83,7 +83,9 @@ void AudioSource::OnEnable() {
     if (playOnEnable) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::Advance(float seconds) {
     if (isPaused) return;
@@ -99,7 +101,9 @@ void AudioSource::Sound(float seconds) {
     playback.Sound(tone, priority);
 }
 
-float AudioSource::Speed() const { return pitch > 0.01f ? std::min(pitch, 3.f) : 0.01f; }
+float AudioSource::Speed() const {
+    return pitch > 0.01f ? std::min(pitch, 3.f) : 0.01f;
+}
 
 void AudioSource::Place(VoiceTone& tone, float seconds) {
     const float blend = Clamp01(spatialBlend);

@@ -1,9 +1,8 @@
-#include "engine/Audio/Audio.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/Assets/Assets.h"
+#include "engine/Audio/Audio.h"
 #include "engine/Audio/AudioListener.h"
 #include "engine/Audio/AudioSource.h"
 #include "tests/support/EngineTest.h"

@@ -11,6 +11,7 @@
 #include "engine/Core/Scheduler.h"
 #include "engine/Core/Time.h"
 #include "engine/Platform/ApplicationState.h"
+#include "engine/Platform/Input.h"
 #include "engine/Platform/Prefs.h"
 #include "engine/Scene/Scenes.h"
 #include "engine/Scene/World.h"
@@ -39,7 +40,8 @@ void Runtime::Frame(float seconds, const std::function<void()>& draw) {
     Scenes::FinishLoading();
     Time::BeginFrame(seconds);
     Log::Deliver();
-    // input, UI events
+    Input::BeginFrame();
+    // UI events
 
     world->RunFirstFrames();
     while (Time::NextPhysicsStep()) StepPhysics();

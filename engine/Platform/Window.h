@@ -32,8 +32,17 @@ bool HasContext();
 /// The size of the default framebuffer. It differs from `Screen::Size()` after `Screen::SetResolution`.
 PixelSize DrawableSize();
 
+/// Of the display that the window is on, in frames a second; 60 when it is not known.
+int RefreshRate();
+
 /// Hands the window's events to `Input`, `Screen` and `Application`. Does nothing without a window.
 void PollEvents();
+
+/// False from when the window loses the focus until it has it again.
+bool IsInForeground();
+
+/// Sleeps until the window has an event to poll. False when none came within a quarter of a second.
+bool WaitForEvent();
 
 /// Shows what was drawn to the default framebuffer. Does nothing without a window.
 void Present();

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "engine/Assets/Mesh.h"
-#include "engine/Core/Json.h"
 
 namespace Engine {
 
+class FieldReader;
 struct ModelPart;
 
 /// A pivot that clips turn, shift and scale. Its axes are the model's own, so at rest every joint's
@@ -27,13 +27,17 @@ public:
 
     /// Reads `models/<path>.json`. Throws, naming the file and the part, when anything is wrong.
     static std::shared_ptr<Model> Load(const std::string& path);
-    /// Reads a model written in place; `source` names it in errors.
-    static std::shared_ptr<Model> Parse(const Json& json, const std::string& source);
+    /// Reads a model written in place.
+    static std::shared_ptr<Model> Parse(const FieldReader& in);
 
     Model();
     ~Model();
 
+    /// As fine as the game's camera needs, and kept.
     const Engine::Mesh& Mesh() const;
+    /// For close-ups: no facet strays from the true surface by much more than `tolerance` metres.
+    Engine::Mesh Bake(float tolerance) const;
+
     /// Joint 0 is "root", which every model has.
     const std::vector<Joint>& Joints() const { return joints; }
     /// -1 when there is no such joint.

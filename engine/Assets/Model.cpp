@@ -1,0 +1,71 @@
+#include "engine/Assets/Model.h"
+
+#include <limits>
+
+#include "engine/Assets/Assets.h"
+#include "engine/Assets/ModelReader.h"
+#include "engine/Assets/Shapes/MeshBuilder.h"
+#include "engine/Core/FieldReader.h"
+#include "engine/Core/JsonTree.h"
+
+namespace Engine {
+namespace {
+
+/// Three quarters of a pixel under the game's camera.
+constexpr float GameTolerance = 0.0115f;
+
+}  // namespace
+
+Model::Model() = default;
+Model::~Model() = default;
+
+std::shared_ptr<Model> Model::Load(const std::string& path) {
+    const ReadContext file("models/" + path + ".json");
+    const Json json = Assets::ReadJson(file.Describe());
+    return Parse(FieldReader(json, file));
+}
+
+std::shared_ptr<Model> Model::Parse(const FieldReader& in) {
+    ModelContents contents = ReadModel(in);
+    if (contents.parts.empty()) in.Fail("the model has no shape in it");
+
+    auto model = std::make_shared<Model>();
+    model->parts = std::move(contents.parts);
+    model->joints = std::move(contents.joints);
+    model->boundsMin = Vec3(std::numeric_limits<float>::max());
+    model->boundsMax = -model->boundsMin;
+    for (const ModelPart& part : model->parts) {
+        const Bounds box = BoundsOf(*part.shape);
+        const Vec3 centre(part.matrix * Vec4(box.Center(), 1.f));
+        Vec3 reach(0.f);
+        for (int axis = 0; axis < 3; ++axis) reach += glm::abs(Vec3(part.matrix[axis])) * box.Extents()[axis];
+        model->boundsMin = glm::min(model->boundsMin, centre - reach);
+        model->boundsMax = glm::max(model->boundsMax, centre + reach);
+    }
+    return model;
+}
+
+const Mesh& Model::Mesh() const {
+    if (!mesh) mesh = std::make_unique<Engine::Mesh>(Bake(GameTolerance));
+    return *mesh;
+}
+
+Mesh Model::Bake(float tolerance) const {
+    Engine::Mesh baked;
+    for (const ModelPart& part : parts) {
+        MeshBuilder builder(baked, part.matrix, part.paint, tolerance / (part.detail * part.detail));
+        builder.faceted = part.faceted;
+        builder.sides = part.sides;
+        std::visit([&](const auto& shape) { Build(builder, shape); }, *part.shape);
+    }
+    return baked;
+}
+
+int Model::FindJoint(std::string_view name) const {
+    for (std::size_t i = 0; i < joints.size(); ++i) {
+        if (joints[i].name == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace Engine

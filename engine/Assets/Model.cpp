@@ -4,7 +4,7 @@
 
 #include "engine/Assets/Assets.h"
 #include "engine/Assets/ModelReader.h"
-#include "engine/Assets/Shapes/MeshBuilder.h"
+#include "engine/Assets/Shapes/ShapeBuilder.h"
 #include "engine/Core/FieldReader.h"
 #include "engine/Core/JsonTree.h"
 
@@ -53,7 +53,7 @@ const Mesh& Model::Mesh() const {
 Mesh Model::Bake(float tolerance) const {
     Engine::Mesh baked;
     for (const ModelPart& part : parts) {
-        MeshBuilder builder(baked, part.matrix, part.paint, tolerance / (part.detail * part.detail));
+        ShapeBuilder builder(baked, part.matrix, part.paint, tolerance / (part.detail * part.detail));
         builder.faceted = part.faceted;
         builder.sides = part.sides;
         std::visit([&](const auto& shape) { Build(builder, shape); }, *part.shape);

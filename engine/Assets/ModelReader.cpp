@@ -196,12 +196,12 @@ private:
     }
 
     void AddShape(const FieldReader& in, const Frame& frame, Palette& palette) {
-        std::shared_ptr<const Shape>& shape = shapes[&in.Tree()];
+        std::shared_ptr<const Primitive>& shape = shapes[&in.Tree()];
         // Ground holds its colours, which may differ from copy to copy.
         if (!shape || IsGround(*shape)) {
-            std::optional<Shape> read = ReadShape(in, frame.tones, palette);
+            std::optional<Primitive> read = ReadShape(in, frame.tones, palette);
             if (!read) return;
-            shape = std::make_shared<const Shape>(std::move(*read));
+            shape = std::make_shared<const Primitive>(std::move(*read));
         }
         if (contents.parts.size() == MostParts) in.Fail("the model has too many parts");
 
@@ -217,7 +217,7 @@ private:
     }
 
     std::map<std::string, File> files;
-    std::map<const Json*, std::shared_ptr<const Shape>> shapes;
+    std::map<const Json*, std::shared_ptr<const Primitive>> shapes;
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Assets/Shapes/Shape.h"
+#include "engine/Assets/Shapes/Primitive.h"
 
 namespace Engine {
 

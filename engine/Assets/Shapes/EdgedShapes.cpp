@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Assets/Shapes/MeshBuilder.h"
+#include "engine/Assets/Shapes/ShapeBuilder.h"
 #include "engine/Assets/Shapes/Polygon.h"
 
 namespace Engine {
@@ -10,7 +10,7 @@ namespace {
 /// Roundings and bevels under this many tolerances cannot be seen, and are left out.
 constexpr float LeastRounding = 2.6f;
 
-void BuildPlainBox(MeshBuilder& builder, Vec3 half) {
+void BuildPlainBox(ShapeBuilder& builder, Vec3 half) {
     for (int axis = 0; axis < 3; ++axis) {
         for (const float sign : {-1.f, 1.f}) {
             Vec3 normal(0.f), u(0.f), v(0.f);
@@ -25,7 +25,7 @@ void BuildPlainBox(MeshBuilder& builder, Vec3 half) {
 }
 
 /// One level of a rounded box: four quarter circles, pushed apart by `core`. Returns its first vertex.
-std::uint32_t AddLevel(MeshBuilder& builder, Vec3 core, float radius, float latitude, int steps) {
+std::uint32_t AddLevel(ShapeBuilder& builder, Vec3 core, float radius, float latitude, int steps) {
     constexpr Vec2 Corners[] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
     std::uint32_t last = 0;
     for (int corner = 0; corner < 4; ++corner) {
@@ -38,7 +38,7 @@ std::uint32_t AddLevel(MeshBuilder& builder, Vec3 core, float radius, float lati
     return last + 1 - 4 * (steps + 1);
 }
 
-void BuildRoundedBox(MeshBuilder& builder, Vec3 half, float radius) {
+void BuildRoundedBox(ShapeBuilder& builder, Vec3 half, float radius) {
     const int steps = builder.Segments(radius, 90.f, 1);
     const std::uint32_t corner = steps + 1;
     const std::uint32_t around = 4 * corner;
@@ -61,7 +61,7 @@ void BuildRoundedBox(MeshBuilder& builder, Vec3 half, float radius) {
     builder.Quad(top, top + corner, top + 2 * corner, top + 3 * corner);
 }
 
-void AddFace(MeshBuilder& builder, const Shapes::Points& outline, float z) {
+void AddFace(ShapeBuilder& builder, const Shapes::Points& outline, float z) {
     std::vector<std::uint32_t> vertices;
     for (const Vec2& point : outline) vertices.push_back(builder.Add(Vec3(point, z), {0.f, 0.f, z}));
     for (auto [a, b, c] : Polygon::Triangulate(outline)) {
@@ -71,7 +71,7 @@ void AddFace(MeshBuilder& builder, const Shapes::Points& outline, float z) {
 }
 
 /// Joins an outline at `backZ` to one with as many points at `frontZ`.
-void AddWall(MeshBuilder& builder, const Shapes::Points& back, float backZ, const Shapes::Points& front, float frontZ) {
+void AddWall(ShapeBuilder& builder, const Shapes::Points& back, float backZ, const Shapes::Points& front, float frontZ) {
     for (std::size_t i = 0; i < back.size(); ++i) {
         const std::size_t next = (i + 1) % back.size();
         const Vec3 a(back[i], backZ), b(back[next], backZ), c(front[next], frontZ), d(front[i], frontZ);
@@ -85,14 +85,14 @@ void AddWall(MeshBuilder& builder, const Shapes::Points& back, float backZ, cons
 
 }  // namespace
 
-void Build(MeshBuilder& builder, const Shapes::Box& box) {
+void Build(ShapeBuilder& builder, const Shapes::Box& box) {
     const Vec3 half = box.size * 0.5f;
     const float radius = std::min({box.round, half.x, half.y, half.z});
     if (radius < builder.Tolerance() * LeastRounding) return BuildPlainBox(builder, half);
     BuildRoundedBox(builder, half, radius);
 }
 
-void Build(MeshBuilder& builder, const Shapes::Prism& prism) {
+void Build(ShapeBuilder& builder, const Shapes::Prism& prism) {
     const Shapes::Points grown = Polygon::Inset(prism.outline, -prism.bevel);
     const float outer = prism.depth * 0.5f + prism.bevel;
     const bool bevelled = prism.bevel >= builder.Tolerance() * LeastRounding;

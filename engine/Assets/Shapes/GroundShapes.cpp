@@ -3,7 +3,7 @@
 
 #include <glm/ext/vector_int2.hpp>
 
-#include "engine/Assets/Shapes/MeshBuilder.h"
+#include "engine/Assets/Shapes/ShapeBuilder.h"
 #include "engine/Assets/Shapes/Polygon.h"
 
 namespace Engine {
@@ -20,13 +20,13 @@ constexpr std::size_t DryBands = 2;
 constexpr float Cushion = 0.1f;
 
 template <class Normal>
-void Fill(MeshBuilder& builder, const Shapes::Points& outline, float height, Normal normalAt) {
+void Fill(ShapeBuilder& builder, const Shapes::Points& outline, float height, Normal normalAt) {
     std::vector<std::uint32_t> vertices;
     for (const Vec2& point : outline) vertices.push_back(builder.Add({point.x, height, point.y}, normalAt(point)));
     for (const auto [a, b, c] : Polygon::Triangulate(outline)) builder.Triangle(vertices[a], vertices[c], vertices[b]);
 }
 
-void Fill(MeshBuilder& builder, const Shapes::Points& outline, float height) {
+void Fill(ShapeBuilder& builder, const Shapes::Points& outline, float height) {
     Fill(builder, outline, height, [](Vec2) { return Axis::Up; });
 }
 
@@ -51,7 +51,7 @@ float Stagger(Pattern pattern, int row) {
     return (row & 1) ? 0.5f : 0.f;
 }
 
-void Lay(MeshBuilder& builder, const Shapes::Paving& paving, Shapes::Points stone, int column, int row) {
+void Lay(ShapeBuilder& builder, const Shapes::Paving& paving, Shapes::Points stone, int column, int row) {
     const Vec2 centre = paving.pitch * (Vec2(column, row) + Vec2(0.5f + Stagger(paving.pattern, row), 0.5f));
     for (Vec2& corner : stone) corner += centre;
     const std::size_t pick = paving.pattern == Pattern::Tiles ? static_cast<std::size_t>(std::abs(column + row)) : Scramble(column, row);
@@ -64,11 +64,11 @@ void Lay(MeshBuilder& builder, const Shapes::Paving& paving, Shapes::Points ston
 
 }  // namespace
 
-void Build(MeshBuilder& builder, const Shapes::Flat& flat) {
+void Build(ShapeBuilder& builder, const Shapes::Flat& flat) {
     Fill(builder, flat.outline, 0.f);
 }
 
-void Build(MeshBuilder& builder, const Shapes::Paving& paving) {
+void Build(ShapeBuilder& builder, const Shapes::Paving& paving) {
     const Shapes::Points stone = Polygon::Inset(Stone(paving), paving.gap * 0.5f);
     const auto [low, high] = Polygon::Corners(paving.outline);
     const glm::ivec2 first = glm::ivec2(glm::floor(low / paving.pitch)) - 1;
@@ -80,7 +80,7 @@ void Build(MeshBuilder& builder, const Shapes::Paving& paving) {
     Fill(builder, paving.outline, -GroutDepth);
 }
 
-void Build(MeshBuilder& builder, const Shapes::Kerb& kerb) {
+void Build(ShapeBuilder& builder, const Shapes::Kerb& kerb) {
     std::size_t laid = 0;
     for (std::size_t i = 1; i < kerb.path.size(); ++i) {
         const float length = glm::distance(kerb.path[i - 1], kerb.path[i]);
@@ -90,7 +90,7 @@ void Build(MeshBuilder& builder, const Shapes::Kerb& kerb) {
         const float each = length / static_cast<float>(count);
         for (int stone = 0; stone < count; ++stone) {
             const Vec2 centre = kerb.path[i - 1] + along * each * (static_cast<float>(stone) + 0.5f);
-            MeshBuilder placed = builder.Within({Vec4(along.y, 0.f, -along.x, 0.f), Vec4(Axis::Up, 0.f),
+            ShapeBuilder placed = builder.Within({Vec4(along.y, 0.f, -along.x, 0.f), Vec4(Axis::Up, 0.f),
                                                  Vec4(along.x, 0.f, along.y, 0.f), Vec4(centre.x, 0.f, centre.y, 1.f)});
             placed.paint.color = kerb.tones[laid++ % kerb.tones.size()];
             // Half of the stone is under ground.
@@ -99,7 +99,7 @@ void Build(MeshBuilder& builder, const Shapes::Kerb& kerb) {
     }
 }
 
-void Build(MeshBuilder& builder, const Shapes::Pond& pond) {
+void Build(ShapeBuilder& builder, const Shapes::Pond& pond) {
     float inset = 0.f;
     for (std::size_t band = 0; band <= pond.bands.size(); ++band) {
         builder.paint.color = pond.tones[band];

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Assets/Shapes/MeshBuilder.h"
+#include "engine/Assets/Shapes/ShapeBuilder.h"
 #include "engine/Assets/Shapes/Polygon.h"
 
 namespace Engine {
@@ -28,7 +28,7 @@ void AddArc(std::vector<Ring>& rings, Vec2 centre, float radius, float from, flo
     }
 }
 
-void Revolve(MeshBuilder& builder, const std::vector<Ring>& rings, int sides, float start = 0.f, float sweep = 360.f) {
+void Revolve(ShapeBuilder& builder, const std::vector<Ring>& rings, int sides, float start = 0.f, float sweep = 360.f) {
     std::uint32_t below = 0;
     for (const Ring& ring : rings) {
         std::uint32_t first = 0;
@@ -47,7 +47,7 @@ void Revolve(MeshBuilder& builder, const std::vector<Ring>& rings, int sides, fl
     }
 }
 
-int SidesFor(const MeshBuilder& builder, float radius, float sweep) {
+int SidesFor(const ShapeBuilder& builder, float radius, float sweep) {
     if (builder.sides > 0) return builder.sides;
     constexpr float WidestSide = 72.f;
     // The girth makes the outline, which shows more than the shading does.
@@ -66,7 +66,7 @@ int OddAxis(Vec3 radius) {
 
 }  // namespace
 
-void Build(MeshBuilder& builder, const Shapes::Sphere& sphere) {
+void Build(ShapeBuilder& builder, const Shapes::Sphere& sphere) {
     const int pole = sphere.cap < 180.f ? 1 : OddAxis(sphere.radius);
     Mat4 stretch(0.f);
     stretch[3][3] = 1.f;
@@ -77,15 +77,15 @@ void Build(MeshBuilder& builder, const Shapes::Sphere& sphere) {
     const float girth = std::max(sphere.radius[(pole + 1) % 3], sphere.radius[(pole + 2) % 3]);
     std::vector<Ring> rings;
     AddArc(rings, {}, 1.f, 90.f - sphere.cap, 90.f, builder.Segments(sphere.radius[pole], sphere.cap, 2));
-    MeshBuilder unit = builder.Within(stretch);
+    ShapeBuilder unit = builder.Within(stretch);
     Revolve(unit, rings, SidesFor(builder, girth, 360.f));
 }
 
-void Build(MeshBuilder& builder, const Shapes::Capsule& capsule) {
+void Build(ShapeBuilder& builder, const Shapes::Capsule& capsule) {
     const float length = glm::distance(capsule.from, capsule.to);
     const Vec3 along = (capsule.to - capsule.from) / length;
     const Vec3 across = glm::normalize(glm::cross(along, std::abs(along.z) < 0.9f ? Vec3(0, 0, 1) : Vec3(1, 0, 0)));
-    MeshBuilder upright = builder.Within(
+    ShapeBuilder upright = builder.Within(
         {Vec4(across, 0.f), Vec4(along, 0.f), Vec4(glm::cross(across, along), 0.f), Vec4(capsule.from, 1.f)});
     const int segments = builder.Segments(capsule.radius, 90.f, 1);
     std::vector<Ring> rings;
@@ -94,7 +94,7 @@ void Build(MeshBuilder& builder, const Shapes::Capsule& capsule) {
     Revolve(upright, rings, SidesFor(builder, capsule.radius, 360.f));
 }
 
-void Build(MeshBuilder& builder, const Shapes::Lathe& lathe) {
+void Build(ShapeBuilder& builder, const Shapes::Lathe& lathe) {
     std::vector<Ring> rings;
     for (std::size_t i = 1; i < lathe.profile.size(); ++i) {
         const Vec2 edge = lathe.profile[i] - lathe.profile[i - 1];
@@ -111,7 +111,7 @@ void Build(MeshBuilder& builder, const Shapes::Lathe& lathe) {
     Revolve(builder, rings, SidesFor(builder, widest, lathe.sweep), lathe.start, lathe.sweep);
 }
 
-void Build(MeshBuilder& builder, const Shapes::Torus& torus) {
+void Build(ShapeBuilder& builder, const Shapes::Torus& torus) {
     std::vector<Ring> rings;
     AddArc(rings, {torus.ring, 0.f}, torus.tube, 0.f, 360.f, builder.Segments(torus.tube, 360.f, 3));
     Revolve(builder, rings, SidesFor(builder, (torus.ring + torus.tube), torus.sweep), torus.start, torus.sweep);

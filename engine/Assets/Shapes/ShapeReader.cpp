@@ -78,49 +78,49 @@ Vec2 Arc(const Source& in) {
     return arc;
 }
 
-Shape ReadSphere(const Source& in) {
+Primitive ReadSphere(const Source& in) {
     const auto cap = in.part.Find("cap");
     return Shapes::Sphere{Lengths<Vec3>(in.shape), cap ? std::min(Length(*cap), 180.f) : 180.f};
 }
 
-Shape ReadBox(const Source& in) {
+Primitive ReadBox(const Source& in) {
     return Shapes::Box{Lengths<Vec3>(in.shape), in.Get("round", 0.f)};
 }
 
-Shape ReadCapsule(const Source& in) {
+Primitive ReadCapsule(const Source& in) {
     const Shapes::Capsule capsule{Length(in.shape), in.Need("from").As<Vec3>(), in.Need("to").As<Vec3>()};
     if (capsule.from == capsule.to) in.shape.Fail("its two ends are the same");
     return capsule;
 }
 
-Shape ReadCylinder(const Source& in) {
+Primitive ReadCylinder(const Source& in) {
     const Vec2 radius = in.shape.IsNumber() ? Vec2(Length(in.shape)) : in.shape.As<Vec2>();
     if (radius.x < 0.f || radius.y < 0.f || radius == Vec2(0.f)) in.shape.Fail("needs a radius above 0 and none below");
     const float half = Length(in.Need("height")) * 0.5f;
     return Shapes::Lathe{{{0.f, -half}, {radius.x, -half}, {radius.y, half}, {0.f, half}}, Arc(in).x, Arc(in).y};
 }
 
-Shape ReadLathe(const Source& in) {
+Primitive ReadLathe(const Source& in) {
     Shapes::Points profile = Path(in.shape);
     if (Polygon::Corners(profile).first.x < 0.f) in.shape.Fail("a radius is below 0");
     return Shapes::Lathe{std::move(profile), Arc(in).x, Arc(in).y};
 }
 
-Shape ReadTorus(const Source& in) {
+Primitive ReadTorus(const Source& in) {
     const Vec2 radii = Lengths<Vec2>(in.shape);
     return Shapes::Torus{radii.x, radii.y, Arc(in).x, Arc(in).y};
 }
 
-Shape ReadPrism(const Source& in) {
+Primitive ReadPrism(const Source& in) {
     const auto bevel = in.part.Find("bevel");
     return Shapes::Prism{Outline(in.shape, in), Length(in.Need("depth")), bevel ? Length(*bevel) : 0.f};
 }
 
-Shape ReadFlat(const Source& in) {
+Primitive ReadFlat(const Source& in) {
     return Shapes::Flat{Outline(in.shape, in)};
 }
 
-Shape ReadPaving(const Source& in, Pattern pattern, Vec2 pitch, float gap) {
+Primitive ReadPaving(const Source& in, Pattern pattern, Vec2 pitch, float gap) {
     if (const auto given = in.part.Find("pitch")) {
         pitch = given->IsNumber() ? pitch * (Length(*given) / pitch.x) : Lengths<Vec2>(*given);
     }
@@ -131,12 +131,12 @@ Shape ReadPaving(const Source& in, Pattern pattern, Vec2 pitch, float gap) {
     return Shapes::Paving{pattern, std::move(outline), pitch, in.Get("gap", gap), in.tones, in.palette.Tones(in.Need("grout"))[0]};
 }
 
-Shape ReadKerb(const Source& in) {
+Primitive ReadKerb(const Source& in) {
     const auto stone = in.part.Find("stone");
     return Shapes::Kerb{Path(in.shape), stone ? Lengths<Vec3>(*stone) : Vec3(0.36f, 0.09f, 0.9f), in.tones};
 }
 
-Shape ReadPond(const Source& in) {
+Primitive ReadPond(const Source& in) {
     Shapes::Pond pond{Outline(in.shape, in), in.Get("bands", std::vector{0.45f, 0.16f, 0.5f, 0.8f}), in.tones};
     if (pond.tones.size() <= pond.bands.size()) in.shape.Fail("needs a colour for each band and one for the middle");
     return pond;
@@ -145,7 +145,7 @@ Shape ReadPond(const Source& in) {
 struct Kind {
     std::string_view key;
     std::array<std::string_view, 4> options;
-    Shape (*read)(const Source&);
+    Primitive (*read)(const Source&);
 };
 
 constexpr std::array<std::string_view, 4> PavingOptions{"grout", "pitch", "gap", "smooth"};
@@ -174,7 +174,7 @@ const Kind* KindOf(const FieldReader& part) {
 
 }  // namespace
 
-std::optional<Shape> ReadShape(const FieldReader& part, const std::vector<Tone>& tones, Palette& palette) {
+std::optional<Primitive> ReadShape(const FieldReader& part, const std::vector<Tone>& tones, Palette& palette) {
     const Kind* kind = KindOf(part);
     if (!kind) return std::nullopt;
     return kind->read({part, *part.Find(kind->key), tones, palette});
@@ -185,7 +185,7 @@ bool IsShapeKey(const FieldReader& part, std::string_view key) {
     return kind && !key.empty() && (key == kind->key || std::count(kind->options.begin(), kind->options.end(), key) > 0);
 }
 
-bool IsGround(const Shape& shape) {
+bool IsGround(const Primitive& shape) {
     return std::holds_alternative<Shapes::Flat>(shape) || std::holds_alternative<Shapes::Paving>(shape) ||
            std::holds_alternative<Shapes::Pond>(shape) || std::holds_alternative<Shapes::Kerb>(shape);
 }

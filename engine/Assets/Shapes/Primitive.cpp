@@ -1,4 +1,4 @@
-#include "engine/Assets/Shapes/Shape.h"
+#include "engine/Assets/Shapes/Primitive.h"
 
 #include "engine/Assets/Shapes/Polygon.h"
 
@@ -45,7 +45,7 @@ struct Measure {
 
 }  // namespace
 
-Bounds BoundsOf(const Shape& shape) {
+Bounds BoundsOf(const Primitive& shape) {
     return std::visit(Measure{}, shape);
 }
 

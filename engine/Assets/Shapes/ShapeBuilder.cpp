@@ -1,4 +1,4 @@
-#include "engine/Assets/Shapes/MeshBuilder.h"
+#include "engine/Assets/Shapes/ShapeBuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-MeshBuilder::MeshBuilder(Mesh& mesh, const Mat4& matrix, const Vertex& paint, float tolerance)
+ShapeBuilder::ShapeBuilder(Mesh& mesh, const Mat4& matrix, const Vertex& paint, float tolerance)
     : paint(paint),
       mesh(mesh),
       matrix(matrix),
@@ -16,28 +16,28 @@ MeshBuilder::MeshBuilder(Mesh& mesh, const Mat4& matrix, const Vertex& paint, fl
       scale(std::max({glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])), glm::length(Vec3(matrix[2]))})),
       mirrored(glm::determinant(glm::mat3(matrix)) < 0.f) {}
 
-MeshBuilder MeshBuilder::Within(const Mat4& local) const {
-    MeshBuilder inner(mesh, matrix * local, paint, tolerance);
+ShapeBuilder ShapeBuilder::Within(const Mat4& local) const {
+    ShapeBuilder inner(mesh, matrix * local, paint, tolerance);
     inner.faceted = faceted;
     inner.sides = sides;
     return inner;
 }
 
-int MeshBuilder::Segments(float radius, float degrees, int least) const {
+int ShapeBuilder::Segments(float radius, float degrees, int least) const {
     constexpr float Most = 64.f;
     // A chord over the angle a lies about radius * a * a / 8 inside its arc.
     const float needed = Radians(degrees) * std::sqrt(radius / (8.f * Tolerance()));
     return std::max(least, static_cast<int>(std::lround(std::min(needed, Most))));
 }
 
-std::uint32_t MeshBuilder::Add(Vec3 position, Vec3 normal) {
+std::uint32_t ShapeBuilder::Add(Vec3 position, Vec3 normal) {
     Vertex& vertex = mesh.vertices.emplace_back(paint);
     vertex.position = Vec3(matrix * Vec4(position, 1.f));
     vertex.normal = glm::normalize(normalMatrix * normal);
     return static_cast<std::uint32_t>(mesh.vertices.size() - 1);
 }
 
-void MeshBuilder::Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+void ShapeBuilder::Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     if (mirrored) std::swap(b, c);
     const Vec3 origin = mesh.vertices[a].position;
     const Vec3 outwards = glm::cross(mesh.vertices[b].position - origin, mesh.vertices[c].position - origin);
@@ -53,7 +53,7 @@ void MeshBuilder::Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     }
 }
 
-void MeshBuilder::Quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+void ShapeBuilder::Quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
     Triangle(a, b, c);
     Triangle(a, c, d);
 }

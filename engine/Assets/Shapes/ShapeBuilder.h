@@ -2,12 +2,12 @@
 
 #include <glm/ext/matrix_float3x3.hpp>
 
-#include "engine/Assets/Shapes/Shape.h"
+#include "engine/Assets/Shapes/Primitive.h"
 
 namespace Engine {
 
 /// Adds one shape's triangles to a mesh: placed, painted, and as fine as its size asks for.
-class MeshBuilder {
+class ShapeBuilder {
 public:
     /// Position and normal aside, every vertex added is a copy of this one.
     Vertex paint;
@@ -17,10 +17,10 @@ public:
     int sides = 0;
 
     /// `tolerance` is how far, in the mesh's metres, a facet may stray from the true surface.
-    MeshBuilder(Mesh& mesh, const Mat4& matrix, const Vertex& paint, float tolerance);
+    ShapeBuilder(Mesh& mesh, const Mat4& matrix, const Vertex& paint, float tolerance);
 
     /// A builder for a space inside this one.
-    MeshBuilder Within(const Mat4& local) const;
+    ShapeBuilder Within(const Mat4& local) const;
 
     /// The tolerance in this builder's own space.
     float Tolerance() const { return tolerance / scale; }
@@ -41,15 +41,15 @@ private:
     bool mirrored;
 };
 
-void Build(MeshBuilder& builder, const Shapes::Sphere& sphere);
-void Build(MeshBuilder& builder, const Shapes::Capsule& capsule);
-void Build(MeshBuilder& builder, const Shapes::Lathe& lathe);
-void Build(MeshBuilder& builder, const Shapes::Torus& torus);
-void Build(MeshBuilder& builder, const Shapes::Box& box);
-void Build(MeshBuilder& builder, const Shapes::Prism& prism);
-void Build(MeshBuilder& builder, const Shapes::Flat& flat);
-void Build(MeshBuilder& builder, const Shapes::Paving& paving);
-void Build(MeshBuilder& builder, const Shapes::Kerb& kerb);
-void Build(MeshBuilder& builder, const Shapes::Pond& pond);
+void Build(ShapeBuilder& builder, const Shapes::Sphere& sphere);
+void Build(ShapeBuilder& builder, const Shapes::Capsule& capsule);
+void Build(ShapeBuilder& builder, const Shapes::Lathe& lathe);
+void Build(ShapeBuilder& builder, const Shapes::Torus& torus);
+void Build(ShapeBuilder& builder, const Shapes::Box& box);
+void Build(ShapeBuilder& builder, const Shapes::Prism& prism);
+void Build(ShapeBuilder& builder, const Shapes::Flat& flat);
+void Build(ShapeBuilder& builder, const Shapes::Paving& paving);
+void Build(ShapeBuilder& builder, const Shapes::Kerb& kerb);
+void Build(ShapeBuilder& builder, const Shapes::Pond& pond);
 
 }  // namespace Engine

@@ -87,10 +87,10 @@ struct Pond {
 
 }  // namespace Shapes
 
-using Shape = std::variant<Shapes::Sphere, Shapes::Box, Shapes::Capsule, Shapes::Lathe, Shapes::Torus, Shapes::Prism,
+using Primitive = std::variant<Shapes::Sphere, Shapes::Box, Shapes::Capsule, Shapes::Lathe, Shapes::Torus, Shapes::Prism,
                            Shapes::Flat, Shapes::Paving, Shapes::Kerb, Shapes::Pond>;
 
 /// A box around the shape, found without making its triangles.
-Bounds BoundsOf(const Shape& shape);
+Bounds BoundsOf(const Primitive& shape);
 
 }  // namespace Engine

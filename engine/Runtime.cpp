@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/Animation/Animator.h"
 #include "engine/Animation/Tweener.h"
 #include "engine/Audio/Audio.h"
 #include "engine/Core/Clock.h"
@@ -51,7 +52,7 @@ void Runtime::Frame(float seconds, const std::function<void()>& draw) {
     Global<TweenRunner>().Step();
     // agents
 
-    // animators
+    Animator::StepAll(Time::Delta());
 
     // particles, cameras
 

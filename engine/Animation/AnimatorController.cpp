@@ -78,7 +78,8 @@ Controller::Layer ReadLayer(const FieldReader& in, const Controller& controller)
         }
         if (state.IsOneShot() && (!state.clip || state.clip->loop)) place.Fail("needs a clip that does not loop");
     }
-    if (layer.empty() || layer.back().once || !layer.back().when.empty()) in.Fail("must end in a state without conditions");
+    if (layer.empty() || layer.back().once || !layer.back().when.empty())
+        in.Fail("must end in a state without conditions");
     return layer;
 }
 

@@ -40,11 +40,11 @@ struct AnimatorController {
         std::vector<Condition> until;  ///< Any one of these cuts a one-shot short.
         float fade = 0.15f;            ///< Seconds that it takes to blend in.
         float speed = 1.f;
-        int speedBy = -1;    ///< A parameter that multiplies `speed`.
-        int then = -1;       ///< The state that plays on the way out.
-        int trigger = -1;    ///< The trigger among `when`, which entering uses up.
-        bool once = false;   ///< Entered only by `then` or by `Animator::Play`.
-        bool hold = false;   ///< Stays on its last pose.
+        int speedBy = -1;   ///< A parameter that multiplies `speed`.
+        int then = -1;      ///< The state that plays on the way out.
+        int trigger = -1;   ///< The trigger among `when`, which entering uses up.
+        bool once = false;  ///< Entered only by `then` or by `Animator::Play`.
+        bool hold = false;  ///< Stays on its last pose.
 
         /// A one-shot plays to its end, unless a state before it takes over.
         bool IsOneShot() const { return once || trigger >= 0; }

@@ -86,7 +86,8 @@ Vec3 Tangent(Vec3 before, Vec3 after) {
 
 Vec3 Evaluate(const Clip& clip, const Clip::Channel& channel, float time) {
     const int count = static_cast<int>(channel.values.size());
-    const int next = static_cast<int>(std::upper_bound(channel.times.begin(), channel.times.end(), time) - channel.times.begin());
+    const int next =
+        static_cast<int>(std::upper_bound(channel.times.begin(), channel.times.end(), time) - channel.times.begin());
     if (count == 1 || (!clip.loop && next == 0)) return channel.values.front();
     if (!clip.loop && next == count) return channel.values.back();
 
@@ -103,7 +104,8 @@ Vec3 Evaluate(const Clip& clip, const Clip::Channel& channel, float time) {
     const float span = timeAt(next) - timeAt(next - 1);
     const float t = (time - timeAt(next - 1)) / span;
     const Vec3 slope = slopeTo(next);
-    const Vec3 bend = (Tangent(slopeTo(next - 1), slope) - slope) * (1.f - t) - (Tangent(slope, slopeTo(next + 1)) - slope) * t;
+    const Vec3 bend =
+        (Tangent(slopeTo(next - 1), slope) - slope) * (1.f - t) - (Tangent(slope, slopeTo(next + 1)) - slope) * t;
     return valueAt(next - 1) + (slope + bend * (1.f - t)) * (t * span);
 }
 
@@ -140,13 +142,15 @@ Clip Clip::Parse(const FieldReader& in) {
 }
 
 const Clip::Track* Clip::Find(std::string_view joint) const {
-    const auto found = std::find_if(tracks.begin(), tracks.end(), [&](const Track& track) { return track.joint == joint; });
+    const auto found =
+        std::find_if(tracks.begin(), tracks.end(), [&](const Track& track) { return track.joint == joint; });
     return found == tracks.end() ? nullptr : &*found;
 }
 
 JointPose Clip::Sample(const Track& track, float time) const {
     time = loop ? Repeat(time + track.shift, length) : time + track.shift;
-    return {Evaluate(*this, track.move, time), FromEuler(Evaluate(*this, track.turn, time)), Evaluate(*this, track.scale, time)};
+    return {Evaluate(*this, track.move, time), FromEuler(Evaluate(*this, track.turn, time)),
+            Evaluate(*this, track.scale, time)};
 }
 
 }  // namespace Engine

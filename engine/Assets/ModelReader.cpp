@@ -25,8 +25,8 @@ constexpr std::size_t MostParts = 100'000;
 constexpr float PropOutline = 0.75f;
 constexpr float KerbOutline = 0.35f;
 
-constexpr std::string_view PartKeys[] = {"color", "surface", "outline", "shadow", "detail",
-                                         "sides",  "faceted", "parts",  "name",  "joint",   "pivot",   "on",     "model"};
+constexpr std::string_view PartKeys[] = {"color", "surface", "outline", "shadow", "detail", "sides", "faceted",
+                                         "parts", "name",    "joint",   "pivot",  "on",     "model"};
 
 /// What a part takes over from the one that it is in, or on.
 struct Frame {
@@ -206,7 +206,9 @@ private:
         if (contents.parts.size() == MostParts) in.Fail("the model has too many parts");
 
         ModelPart& part = contents.parts.emplace_back(ModelPart{shape, frame.matrix, {}, frame.detail});
-        const float usual = std::holds_alternative<Shapes::Kerb>(*shape) ? KerbOutline : IsGround(*shape) ? 0.f : PropOutline;
+        const float usual = std::holds_alternative<Shapes::Kerb>(*shape) ? KerbOutline
+                            : IsGround(*shape)                           ? 0.f
+                                                                         : PropOutline;
         part.paint.color = frame.tones[frame.copy % frame.tones.size()];
         part.paint.joint = static_cast<std::uint8_t>(frame.joint);
         part.paint.surface = frame.surface;

@@ -68,7 +68,8 @@ Palette& Palette::Shared() {
 }
 
 Palette::Entry* Palette::Find(std::string_view name) {
-    const auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.name == name; });
+    const auto found =
+        std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.name == name; });
     return found == entries.end() ? nullptr : &*found;
 }
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Assets/Shapes/ShapeBuilder.h"
 #include "engine/Assets/Shapes/Polygon.h"
+#include "engine/Assets/Shapes/ShapeBuilder.h"
 
 namespace Engine {
 namespace {
@@ -31,7 +31,8 @@ std::uint32_t AddLevel(ShapeBuilder& builder, Vec3 core, float radius, float lat
     for (int corner = 0; corner < 4; ++corner) {
         for (int step = 0; step <= steps; ++step) {
             const float heading = Radians(90.f * static_cast<float>(corner * steps + step) / static_cast<float>(steps));
-            const Vec3 normal{std::sin(heading) * std::cos(latitude), std::sin(latitude), std::cos(heading) * std::cos(latitude)};
+            const Vec3 normal{std::sin(heading) * std::cos(latitude), std::sin(latitude),
+                              std::cos(heading) * std::cos(latitude)};
             last = builder.Add(core * Vec3(Corners[corner].x, 1.f, Corners[corner].y) + normal * radius, normal);
         }
     }
@@ -71,7 +72,8 @@ void AddFace(ShapeBuilder& builder, const Shapes::Points& outline, float z) {
 }
 
 /// Joins an outline at `backZ` to one with as many points at `frontZ`.
-void AddWall(ShapeBuilder& builder, const Shapes::Points& back, float backZ, const Shapes::Points& front, float frontZ) {
+void AddWall(ShapeBuilder& builder, const Shapes::Points& back, float backZ, const Shapes::Points& front,
+             float frontZ) {
     for (std::size_t i = 0; i < back.size(); ++i) {
         const std::size_t next = (i + 1) % back.size();
         const Vec3 a(back[i], backZ), b(back[next], backZ), c(front[next], frontZ), d(front[i], frontZ);

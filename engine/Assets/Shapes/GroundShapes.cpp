@@ -3,8 +3,8 @@
 
 #include <glm/ext/vector_int2.hpp>
 
-#include "engine/Assets/Shapes/ShapeBuilder.h"
 #include "engine/Assets/Shapes/Polygon.h"
+#include "engine/Assets/Shapes/ShapeBuilder.h"
 
 namespace Engine {
 namespace {
@@ -32,7 +32,8 @@ void Fill(ShapeBuilder& builder, const Shapes::Points& outline, float height) {
 
 /// Looks like chance, but depends on the place alone.
 std::size_t Scramble(int column, int row) {
-    std::uint32_t bits = static_cast<std::uint32_t>(column) * 0x9E3779B1u ^ static_cast<std::uint32_t>(row) * 0x85EBCA77u;
+    std::uint32_t bits =
+        static_cast<std::uint32_t>(column) * 0x9E3779B1u ^ static_cast<std::uint32_t>(row) * 0x85EBCA77u;
     bits = (bits ^ (bits >> 15)) * 0x2C1B3C6Du;
     return bits ^ (bits >> 13);
 }
@@ -41,7 +42,8 @@ Shapes::Points Stone(const Shapes::Paving& paving) {
     const Vec2 half = paving.pitch * 0.5f;
     if (paving.pattern != Pattern::Honeycomb) return {-half, {half.x, -half.y}, half, {-half.x, half.y}};
     const float third = paving.pitch.y / 3.f;
-    return {{0.f, -2.f * third}, {half.x, -third}, {half.x, third}, {0.f, 2.f * third}, {-half.x, third}, {-half.x, -third}};
+    return {{0.f, -2.f * third}, {half.x, -third}, {half.x, third},
+            {0.f, 2.f * third},  {-half.x, third}, {-half.x, -third}};
 }
 
 /// How far a row is shifted, in stones.
@@ -54,7 +56,8 @@ float Stagger(Pattern pattern, int row) {
 void Lay(ShapeBuilder& builder, const Shapes::Paving& paving, Shapes::Points stone, int column, int row) {
     const Vec2 centre = paving.pitch * (Vec2(column, row) + Vec2(0.5f + Stagger(paving.pattern, row), 0.5f));
     for (Vec2& corner : stone) corner += centre;
-    const std::size_t pick = paving.pattern == Pattern::Tiles ? static_cast<std::size_t>(std::abs(column + row)) : Scramble(column, row);
+    const std::size_t pick =
+        paving.pattern == Pattern::Tiles ? static_cast<std::size_t>(std::abs(column + row)) : Scramble(column, row);
     builder.paint.color = paving.tones[pick % paving.tones.size()];
     Fill(builder, Polygon::Clip(paving.outline, stone), 0.f, [&](Vec2 point) {
         const Vec2 lean = (point - centre) / paving.pitch * (2.f * Cushion);
@@ -90,8 +93,9 @@ void Build(ShapeBuilder& builder, const Shapes::Kerb& kerb) {
         const float each = length / static_cast<float>(count);
         for (int stone = 0; stone < count; ++stone) {
             const Vec2 centre = kerb.path[i - 1] + along * each * (static_cast<float>(stone) + 0.5f);
-            ShapeBuilder placed = builder.Within({Vec4(along.y, 0.f, -along.x, 0.f), Vec4(Axis::Up, 0.f),
-                                                 Vec4(along.x, 0.f, along.y, 0.f), Vec4(centre.x, 0.f, centre.y, 1.f)});
+            ShapeBuilder placed =
+                builder.Within({Vec4(along.y, 0.f, -along.x, 0.f), Vec4(Axis::Up, 0.f),
+                                Vec4(along.x, 0.f, along.y, 0.f), Vec4(centre.x, 0.f, centre.y, 1.f)});
             placed.paint.color = kerb.tones[laid++ % kerb.tones.size()];
             // Half of the stone is under ground.
             Build(placed, Shapes::Box{{kerb.stone.x, kerb.stone.y * 2.f, each}, 0.04f});

@@ -87,8 +87,8 @@ struct Pond {
 
 }  // namespace Shapes
 
-using Primitive = std::variant<Shapes::Sphere, Shapes::Box, Shapes::Capsule, Shapes::Lathe, Shapes::Torus, Shapes::Prism,
-                           Shapes::Flat, Shapes::Paving, Shapes::Kerb, Shapes::Pond>;
+using Primitive = std::variant<Shapes::Sphere, Shapes::Box, Shapes::Capsule, Shapes::Lathe, Shapes::Torus,
+                               Shapes::Prism, Shapes::Flat, Shapes::Paving, Shapes::Kerb, Shapes::Pond>;
 
 /// A box around the shape, found without making its triangles.
 Bounds BoundsOf(const Primitive& shape);

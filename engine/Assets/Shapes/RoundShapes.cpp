@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Assets/Shapes/ShapeBuilder.h"
 #include "engine/Assets/Shapes/Polygon.h"
+#include "engine/Assets/Shapes/ShapeBuilder.h"
 
 namespace Engine {
 namespace {
@@ -34,8 +34,9 @@ void Revolve(ShapeBuilder& builder, const std::vector<Ring>& rings, int sides, f
         std::uint32_t first = 0;
         for (int side = 0; side <= sides; ++side) {
             const Vec2 heading = Direction(start + sweep * static_cast<float>(side) / static_cast<float>(sides));
-            const std::uint32_t index = builder.Add({ring.point.x * heading.y, ring.point.y, ring.point.x * heading.x},
-                                                    {ring.normal.x * heading.y, ring.normal.y, ring.normal.x * heading.x});
+            const std::uint32_t index =
+                builder.Add({ring.point.x * heading.y, ring.point.y, ring.point.x * heading.x},
+                            {ring.normal.x * heading.y, ring.normal.y, ring.normal.x * heading.x});
             if (side == 0) first = index;
         }
         if (&ring != &rings.front()) {

@@ -128,7 +128,8 @@ Primitive ReadPaving(const Source& in, Pattern pattern, Vec2 pitch, float gap) {
     const auto [low, high] = Polygon::Corners(outline);
     const Vec2 stones = (glm::max(high, Vec2(0.f)) - glm::min(low, Vec2(0.f))) / pitch + 1.f;
     if (stones.x * stones.y > MostStones) in.shape.Fail("would take too many stones");
-    return Shapes::Paving{pattern, std::move(outline), pitch, in.Get("gap", gap), in.tones, in.palette.Tones(in.Need("grout"))[0]};
+    return Shapes::Paving{
+        pattern, std::move(outline), pitch, in.Get("gap", gap), in.tones, in.palette.Tones(in.Need("grout"))[0]};
 }
 
 Primitive ReadKerb(const Source& in) {
@@ -159,7 +160,8 @@ constexpr Kind Kinds[] = {
     {"torus", {"arc"}, ReadTorus},
     {"prism", {"depth", "bevel", "smooth"}, ReadPrism},
     {"flat", {"smooth"}, ReadFlat},
-    {"honeycomb", PavingOptions, [](const Source& in) { return ReadPaving(in, Pattern::Honeycomb, {0.73f, 0.632f}, 0.04f); }},
+    {"honeycomb", PavingOptions,
+     [](const Source& in) { return ReadPaving(in, Pattern::Honeycomb, {0.73f, 0.632f}, 0.04f); }},
     {"bricks", PavingOptions, [](const Source& in) { return ReadPaving(in, Pattern::Bricks, {0.9f, 0.48f}, 0.04f); }},
     {"tiles", PavingOptions, [](const Source& in) { return ReadPaving(in, Pattern::Tiles, {0.6f, 0.6f}, 0.02f); }},
     {"planks", PavingOptions, [](const Source& in) { return ReadPaving(in, Pattern::Planks, {2.4f, 0.38f}, 0.03f); }},
@@ -168,7 +170,8 @@ constexpr Kind Kinds[] = {
 };
 
 const Kind* KindOf(const FieldReader& part) {
-    const auto found = std::find_if(std::begin(Kinds), std::end(Kinds), [&](const Kind& kind) { return part.Find(kind.key); });
+    const auto found =
+        std::find_if(std::begin(Kinds), std::end(Kinds), [&](const Kind& kind) { return part.Find(kind.key); });
     return found == std::end(Kinds) ? nullptr : found;
 }
 
@@ -182,7 +185,8 @@ std::optional<Primitive> ReadShape(const FieldReader& part, const std::vector<To
 
 bool IsShapeKey(const FieldReader& part, std::string_view key) {
     const Kind* kind = KindOf(part);
-    return kind && !key.empty() && (key == kind->key || std::count(kind->options.begin(), kind->options.end(), key) > 0);
+    return kind && !key.empty() &&
+           (key == kind->key || std::count(kind->options.begin(), kind->options.end(), key) > 0);
 }
 
 bool IsGround(const Primitive& shape) {

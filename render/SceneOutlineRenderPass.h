@@ -27,9 +27,6 @@ public:
     void Execute(Engine::RenderContext& context, const Engine::RenderingData& renderingData) override;
     void Dispose() { m_TempDest.reset(); }
 
-    /// Null until a camera has been set up.
-    const Engine::PassMaterial* Material() const { return m_SceneOutlineMaterial.get(); }
-
 private:
     void SetProperties(const SceneOutline& settings);
 

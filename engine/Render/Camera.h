@@ -5,6 +5,7 @@
 #include "engine/Render/Frustum.h"
 #include "engine/Render/View.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Layers.h"
 
 namespace Engine {
 
@@ -26,9 +27,9 @@ public:
     /// Vertical, in degrees.
     float FieldOfView() const { return fieldOfView; }
     void SetFieldOfView(float degrees) { fieldOfView = degrees; }
-    /// One bit for each layer that the camera draws.
-    std::uint32_t CullingMask() const { return static_cast<std::uint32_t>(cullingMask); }
-    void SetCullingMask(std::uint32_t mask) { cullingMask = static_cast<int>(mask); }
+    /// The layers that it draws.
+    LayerMask CullingMask() const { return cullingMask; }
+    void SetCullingMask(LayerMask mask) { cullingMask = mask; }
     Color Background() const { return background; }
     void SetBackground(Color color) { background = color; }
     CameraType Type() const { return type; }
@@ -66,8 +67,8 @@ private:
     float orthographicSize = 5.f;  ///< Half the height seen, in metres.
     float nearClip = 1.f;
     float farClip = 120.f;
-    Color background{0.545f, 0.824f, 0.29f, 1.f};
-    int cullingMask = -1;
+    Color background = Color::FromRgb(0x8BD24A);
+    LayerMask cullingMask;
     CameraType type = CameraType::Game;
     std::shared_ptr<RenderTarget> target;
     ENGINE_FIELDS(Camera, Component, fieldOfView, minAspect, orthographic, orthographicSize, nearClip, farClip,

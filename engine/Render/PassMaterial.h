@@ -20,8 +20,6 @@ public:
     explicit PassMaterial(Shader& shader) : shader(shader) {}
 
     void Set(ShaderProperty property, Value value);
-    /// Throws for a property that was never set.
-    Value Get(ShaderProperty property) const;
 
     /// Puts the shader in use with these values.
     Shader& Use() const;

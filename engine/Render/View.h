@@ -1,9 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/Core/Color.h"
 #include "engine/Core/Math.h"
+#include "engine/Scene/Layers.h"
 
 namespace Engine {
 
@@ -23,13 +22,13 @@ struct View {
     float farClip = 100.f;
     bool orthographic = false;
     Color background;
-    std::uint32_t cullingMask = ~0u;
+    LayerMask cullingMask;
     CameraType type = CameraType::Game;
 
     /// Fills in the matrices for an eye at `position`. `halfExtents` is half the width and height seen: in metres
     /// when the view is orthographic, and otherwise one metre ahead.
     void Aim(Quat rotation, Vec2 halfExtents);
-    bool Sees(int layer) const { return (cullingMask >> (layer & 31) & 1u) != 0; }
+    bool Sees(int layer) const { return cullingMask.Contains(layer); }
 };
 
 }  // namespace Engine

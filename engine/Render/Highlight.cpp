@@ -1,0 +1,17 @@
+#include "engine/Render/Highlight.h"
+
+#include "engine/Render/Roster.h"
+
+namespace Engine {
+
+ENGINE_COMPONENT(Highlight)
+
+void Highlight::OnEnable() {
+    Roster<Highlight>::Join(*this);
+}
+
+void Highlight::OnDisable() {
+    Roster<Highlight>::Leave(*this);
+}
+
+}  // namespace Engine

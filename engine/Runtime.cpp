@@ -14,6 +14,8 @@
 #include "engine/Platform/ApplicationState.h"
 #include "engine/Platform/Input.h"
 #include "engine/Platform/Prefs.h"
+#include "engine/Render/FollowCamera.h"
+#include "engine/Render/ParticleSystem.h"
 #include "engine/Scene/Scenes.h"
 #include "engine/Scene/World.h"
 
@@ -54,7 +56,8 @@ void Runtime::Frame(float seconds, const std::function<void()>& draw) {
 
     Animator::StepAll(Time::Delta());
 
-    // particles, cameras
+    ParticleSystem::StepAll();
+    FollowCamera::StepAll();
 
     world->Run(Hook::LateFrame);
     // layout

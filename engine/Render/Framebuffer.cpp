@@ -17,7 +17,8 @@ Name MakeFramebuffer(std::initializer_list<Texture*> colors, Texture* depth) {
     }
     glDrawBuffers(static_cast<GLsizei>(slots.size()), slots.data());
     if (depth) {
-        const GLenum slot = depth->Format() == TextureFormat::Shadow ? GL_DEPTH_ATTACHMENT : GL_DEPTH_STENCIL_ATTACHMENT;
+        const GLenum slot =
+            depth->Format() == TextureFormat::Shadow ? GL_DEPTH_ATTACHMENT : GL_DEPTH_STENCIL_ATTACHMENT;
         glFramebufferTexture2D(GL_FRAMEBUFFER, slot, GL_TEXTURE_2D, depth->Id(), 0);
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {

@@ -63,7 +63,8 @@ void CutIntoChunks(const Mesh& mesh, StoredMesh& stored) {
             min = glm::min(min, mesh.vertices.at(index).position);
             max = glm::max(max, mesh.vertices[index].position);
         }
-        stored.chunks.push_back({std::get<Solidity>(key), {min, max},
+        stored.chunks.push_back({std::get<Solidity>(key),
+                                 {min, max},
                                  static_cast<std::uint32_t>(stored.indices.size()),
                                  static_cast<std::uint32_t>(group.size())});
         stored.indices.insert(stored.indices.end(), group.begin(), group.end());

@@ -101,8 +101,12 @@ void SceneLight::DrawLamps(const View& view, QuadBatch& quads) {
     for (const Ref<Lamp>& lamp : Roster<Lamp>::All()) {
         if (!view.Sees(lamp->Object().Layer())) continue;
         const Vec3 light = Linear(lamp->color, lamp->intensity);
-        quads.Add({Glow(), Flat(lamp->Object().Position()), Axis::Right * lamp->range, Axis::Forward * lamp->range,
-                   {light.x, light.y, light.z}, true});
+        quads.Add({Glow(),
+                   Flat(lamp->Object().Position()),
+                   Axis::Right * lamp->range,
+                   Axis::Forward * lamp->range,
+                   {light.x, light.y, light.z},
+                   true});
     }
     lampMap.Clear(Colors::Clear);
     quads.Flush(Projection(box, FarthestLit) * fromAbove, Gl::Depth::Off);

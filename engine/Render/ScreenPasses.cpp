@@ -49,7 +49,8 @@ void DrawAmbientOcclusion(SceneBuffers& buffers, const View& view, const Ambient
     Gl::DrawFullScreen();
 }
 
-void DrawHighlights(SceneBuffers& buffers, const View& view, std::span<const Vec4> colors, float width, const Bounds& bounds) {
+void DrawHighlights(SceneBuffers& buffers, const View& view, std::span<const Vec4> colors, float width,
+                    const Bounds& bounds) {
     Shader* shader = Begin("Highlight", buffers.Colors(), Gl::Blend::Premultiplied);
     if (!shader) return;
     buffers.SetInputs(*shader, view);

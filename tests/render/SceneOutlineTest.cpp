@@ -1,9 +1,8 @@
-#include "render/SceneOutline.h"
-
 #include "engine/Render/Camera.h"
 #include "engine/Render/RenderTarget.h"
 #include "engine/Render/Volume.h"
 #include "engine/Render/VolumeStack.h"
+#include "render/SceneOutline.h"
 #include "tests/support/DrawingTest.h"
 
 namespace Norvel {

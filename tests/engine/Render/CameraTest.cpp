@@ -1,6 +1,5 @@
-#include "engine/Render/Camera.h"
-
 #include "engine/Platform/Screen.h"
+#include "engine/Render/Camera.h"
 #include "engine/Render/FollowCamera.h"
 #include "tests/support/EngineTest.h"
 

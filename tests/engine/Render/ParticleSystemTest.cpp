@@ -1,5 +1,4 @@
 #include "engine/Render/ParticleSystem.h"
-
 #include "engine/Scene/Templates.h"
 #include "tests/support/EngineTest.h"
 
@@ -23,7 +22,8 @@ protected:
 };
 
 TEST_F(ParticleSystemTest, ABurstFliesStaysBehindItsEmitterAndEnds) {
-    ParticleSystem& system = Make(R"("burst": 3, "spread": 0, "speed": 4, "gravity": 8, "sizeOverLife": [[0, 1], [1, 0]])");
+    ParticleSystem& system =
+        Make(R"("burst": 3, "spread": 0, "speed": 4, "gravity": 8, "sizeOverLife": [[0, 1], [1, 0]])");
     Step();
     EXPECT_EQ(system.ParticleCount(), 0);
 
@@ -39,7 +39,8 @@ TEST_F(ParticleSystemTest, ABurstFliesStaysBehindItsEmitterAndEnds) {
 }
 
 TEST_F(ParticleSystemTest, ALoopKeepsItsRateAndItsLimitUntilStopped) {
-    ParticleSystem& system = Make(R"("playOnEnable": true, "loop": true, "rate": 10, "lifetime": 3, "maxParticles": 20)");
+    ParticleSystem& system =
+        Make(R"("playOnEnable": true, "loop": true, "rate": 10, "lifetime": 3, "maxParticles": 20)");
     RunFor(1.55);
     EXPECT_EQ(system.ParticleCount(), 15);
     RunFor(1);

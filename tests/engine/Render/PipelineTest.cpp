@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/Platform/Window.h"
 #include "engine/Render/AmbientOcclusion.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Graphics.h"
@@ -9,7 +10,6 @@
 #include "engine/Render/Portrait.h"
 #include "engine/Render/RenderTarget.h"
 #include "engine/Render/Shader.h"
-#include "engine/Platform/Window.h"
 #include "tests/support/DrawingTest.h"
 
 namespace Engine {

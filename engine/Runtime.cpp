@@ -11,6 +11,8 @@
 #include "engine/Core/Random.h"
 #include "engine/Core/Scheduler.h"
 #include "engine/Core/Time.h"
+#include "engine/Navigation/Navigation.h"
+#include "engine/Physics/Physics.h"
 #include "engine/Platform/ApplicationState.h"
 #include "engine/Platform/Input.h"
 #include "engine/Platform/Prefs.h"
@@ -52,7 +54,7 @@ void Runtime::Frame(float seconds, const std::function<void()>& draw) {
     Global<Scheduler>().Run(Scheduler::Moment::Frame);
 
     Global<TweenRunner>().Step();
-    // agents
+    Navigation::Update(Time::Delta());
 
     Animator::StepAll(Time::Delta());
 
@@ -73,8 +75,7 @@ void Runtime::Frame(float seconds, const std::function<void()>& draw) {
 
 void Runtime::StepPhysics() {
     world->Run(Hook::PhysicsStep);
-    // triggers
-
+    Physics::Step();
     Global<Scheduler>().Run(Scheduler::Moment::PhysicsStep);
 }
 

@@ -14,18 +14,13 @@ std::span<const PhysicsWorld::Found> SolidsAround(const Bounds& bounds) {
     return world.FindSolids(bounds);
 }
 
-bool IsOn(const Collider& collider, LayerMask layers) {
-    const auto layer = static_cast<unsigned>(collider.Object().Layer());
-    return layer < 32 && (layers >> layer & 1);
-}
-
 }  // namespace
 
 std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers) {
     const Vec3 end = origin + Normalized(direction) * maxDistance;
     std::optional<RayHit> first;
     for (const auto& [collider, shape] : SolidsAround({glm::min(origin, end), glm::max(origin, end)})) {
-        const auto hit = IsOn(*collider, layers) ? CastSegment(shape, origin, end) : std::nullopt;
+        const auto hit = layers.Contains(collider->Object().Layer()) ? CastSegment(shape, origin, end) : std::nullopt;
         if (hit && (!first || hit->fraction * maxDistance < first->distance))
             first = RayHit{collider, Lerp(origin, end, hit->fraction), hit->normal, hit->fraction * maxDistance};
     }
@@ -36,7 +31,7 @@ std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask la
     const Shape sphere{.kind = Shape::Kind::Capsule, .center = center, .halfSize = Vec3(radius)};
     std::vector<Ref<Collider>> overlapping;
     for (const auto& [collider, shape] : SolidsAround(sphere.Bounds())) {
-        if (IsOn(*collider, layers) && Separate(sphere, shape).distance < 0) overlapping.emplace_back(collider);
+        if (layers.Contains(collider->Object().Layer()) && Separate(sphere, shape).distance < 0) overlapping.emplace_back(collider);
     }
     return overlapping;
 }

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "engine/Core/Math.h"
 #include "engine/Core/Ref.h"
+#include "engine/Scene/Layers.h"
 
 namespace Engine {
 
 class Collider;
-
-/// Bit n stands for the objects on layer n.
-using LayerMask = std::uint32_t;
-inline constexpr LayerMask AllLayers = ~LayerMask();
 
 struct RayHit {
     Ref<Collider> collider;
@@ -26,8 +22,8 @@ struct RayHit {
 namespace Physics {
 
 /// The first collider on the ray. One that holds `origin` is passed over.
-std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers = AllLayers);
-std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = AllLayers);
+std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers = {});
+std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = {});
 
 /// Reports trigger contacts. The frame calls this in each physics step.
 void Step();

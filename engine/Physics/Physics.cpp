@@ -31,7 +31,8 @@ std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask la
     const Shape sphere{.kind = Shape::Kind::Capsule, .center = center, .halfSize = Vec3(radius)};
     std::vector<Ref<Collider>> overlapping;
     for (const auto& [collider, shape] : SolidsAround(sphere.Bounds())) {
-        if (layers.Contains(collider->Object().Layer()) && Separate(sphere, shape).distance < 0) overlapping.emplace_back(collider);
+        if (layers.Contains(collider->Object().Layer()) && Separate(sphere, shape).distance < 0)
+            overlapping.emplace_back(collider);
     }
     return overlapping;
 }

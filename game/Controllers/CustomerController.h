@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Render/Material.h"
+#include "game/Controllers/Walker.h"
+
+namespace Engine {
+class Animator;
+}
+
+class CustomerStack;
+class FoodStackItem;
+class HUDEmojiBubble;
+class TableSeat;
+
+/// Queues, orders, eats at a seat, tips and walks out of the map, where it is destroyed.
+class CustomerController : public Walker {
+public:
+    void Spawn(Engine::Vec3 position) { agent->Warp(position); }
+    /// Walks to its place in the queue. The first orders when it gets there.
+    void UpdateQueue(const Engine::Object& queuePoint, bool isFirst);
+    /// Takes one portion onto its tray.
+    void FillOrder(FoodStackItem& portion);
+    /// Goes to eat at the seat or, without one, out.
+    void CompleteOrder(TableSeat* seat);
+    void ExitStore() { StartRoutine(WalkOut()); }
+    /// The bubble that says that no seat is free.
+    void ShowNoSheetEmoji();
+    void HideNoSheetEmoji();
+
+    Engine::Vec3 ExitPoint() const { return exitPoint; }
+    void SetExitPoint(Engine::Vec3 value) { exitPoint = value; }
+    /// Portions still to be served.
+    int OrderCount() const { return orderCount; }
+    bool HasOrder() const { return orderCount > 0; }
+    bool ReadyToEat() const { return readyToEat; }
+    void SetReadyToEat(bool value) { readyToEat = value; }
+
+    float EatingTime = 30;  ///< Seconds.
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    Engine::Routine OrderOnArrival(Engine::Quat facing);
+    Engine::Routine EatAt(Engine::Ref<TableSeat> seat);
+    Engine::Routine WalkOut();
+    void ClearTray();
+
+    int maxOrder = 5;
+    Engine::Ref<CustomerStack> stack;
+    std::vector<Engine::Ref<Engine::Object>> skinList;
+    std::vector<Engine::Material> materialList;
+    ENGINE_FIELDS(CustomerController, Walker, maxOrder, stack, skinList, materialList, EatingTime)
+
+    Engine::Ref<Engine::Animator> animator;
+    Engine::Ref<FoodStackItem> food;  // the last portion served
+    Engine::Ref<HUDEmojiBubble> noSheetEmoji;
+    Engine::Vec3 exitPoint{0};
+    int orderCount = 0;
+    float idleTimer = 0;
+    bool readyToEat = false;
+    bool isFoodServing = false;  // from the complete order to the end of the meal
+};

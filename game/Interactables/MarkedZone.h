@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/Render/ModelRenderer.h"
+#include "game/Interactables/Interactable.h"
+
+/// A zone with a mark on the ground that turns green under the player.
+class MarkedZone : public Interactable {
+protected:
+    void OnPlayerEnter() override;
+    void OnPlayerExit() override;
+
+private:
+    Engine::Ref<Engine::ModelRenderer> indicator;
+    ENGINE_FIELDS(MarkedZone, Interactable, indicator)
+};

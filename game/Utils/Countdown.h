@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/Core/Time.h"
+
+/// Takes this frame's time off `timer`. When that runs out, sets it to `interval` and gives true.
+inline bool CountDown(float& timer, float interval) {
+    timer -= Engine::Time::Delta();
+    if (timer >= 0) return false;
+    timer = interval;
+    return true;
+}

@@ -1,0 +1,7 @@
+#include "engine/UI/CanvasGroup.h"
+
+namespace Engine {
+
+ENGINE_COMPONENT(CanvasGroup)
+
+}  // namespace Engine

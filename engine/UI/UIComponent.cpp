@@ -1,0 +1,16 @@
+#include "engine/UI/UIComponent.h"
+
+#include "engine/Scene/Object.h"
+
+namespace Engine {
+
+UIRect& UIComponent::Rectangle() const {
+    if (!rectangle) rectangle = UIRect::Of(Object());
+    return *rectangle;
+}
+
+void UIComponent::OnCreate() {
+    Rectangle();
+}
+
+}  // namespace Engine

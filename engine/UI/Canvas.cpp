@@ -2,7 +2,6 @@
 
 #include "engine/Core/Global.h"
 #include "engine/Platform/Screen.h"
-#include "engine/Scene/Object.h"
 #include "engine/UI/CanvasScaler.h"
 #include "engine/UI/Canvases.h"
 
@@ -13,7 +12,7 @@ ENGINE_COMPONENT(Canvas)
 Canvas* Canvas::RootOf(Engine::Object& object) {
     Canvas* outermost = nullptr;
     for (Engine::Object* above = &object; above; above = above->Parent()) {
-        if (auto* canvas = above->Get<Canvas>()) outermost = canvas;
+        if (auto* canvas = above->GetComponent<Canvas>()) outermost = canvas;
     }
     return outermost;
 }
@@ -38,7 +37,7 @@ void Canvas::FitScreen() {
 // One without a scaler waits for the frame's layout, because it may be about to go inside another.
 void Canvas::OnCreate() {
     UIComponent::OnCreate();
-    scaler = Object().Get<CanvasScaler>();
+    scaler = GetComponent<CanvasScaler>();
     if (scaler && space == CanvasSpace::Screen && RootOf(Object()) == this) FitScreen();
 }
 

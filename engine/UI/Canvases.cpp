@@ -26,7 +26,10 @@ void Canvases::Remove(Canvas& canvas) {
 
 const std::vector<Ref<Canvas>>& Canvases::OnScreen() {
     const auto order = [](const Ref<Canvas>& canvas) { return canvas->SortingOrder(); };
-    if (!std::ranges::is_sorted(onScreen, {}, order)) std::ranges::stable_sort(onScreen, {}, order);
+    // An insertion sort: equal orders keep their places, and a sorted list costs next to nothing.
+    for (auto next = onScreen.begin(); next != onScreen.end(); ++next) {
+        std::rotate(std::ranges::upper_bound(onScreen.begin(), next, order(*next), {}, order), next, next + 1);
+    }
     return onScreen;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Scene/Component.h"
-#include "engine/Scene/Object.h"
 
 namespace Engine {
 

@@ -1,6 +1,5 @@
 #include "engine/UI/UIComponent.h"
 
-#include "engine/Scene/Object.h"
 
 namespace Engine {
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/Scene/Object.h"
 #include "engine/UI/Alignment.h"
 #include "engine/UI/Layout/Layout.h"
 
@@ -43,37 +42,37 @@ void Codec<Anchors>::Read(const FieldReader& in, Anchors& anchors) {
 }
 
 UIRect& UIRect::Of(Engine::Object& object) {
-    if (auto* existing = object.Get<UIRect>()) return *existing;
-    auto& added = object.Add<UIRect>();
+    if (auto* existing = object.GetComponent<UIRect>()) return *existing;
+    auto& added = object.AddComponent<UIRect>();
     added.SetAnchors(Vec2(0.f), Vec2(1.f));
     return added;
 }
 
 void UIRect::SetAnchors(Vec2 min, Vec2 max) {
     if (anchor.min == min && anchor.max == max) return;
-    ResolveOnce();
+    CatchUp();
     anchor = {min, max};
     Refresh();
 }
 
 void UIRect::SetPivot(Vec2 value) {
-    ResolveOnce();
+    CatchUp();
     pivot = value;
     Refresh();
 }
 
 Vec2 UIRect::AnchoredPosition() const {
-    ResolveOnce();
+    CatchUp();
     return Vec2(Object().LocalPosition()) - origin;
 }
 
 void UIRect::SetAnchoredPosition(Vec2 position) {
-    ResolveOnce();
+    CatchUp();
     MoveTo(Object(), origin + position);
 }
 
 Vec2 UIRect::SizeDelta() const {
-    ResolveOnce();
+    CatchUp();
     return size;
 }
 
@@ -102,12 +101,12 @@ Vec2 UIRect::Size() const {
 
 void UIRect::SetSize(Vec2 value) {
     if (value == Size()) return;
-    const UIRect* parent = ParentRect();
-    SetSizeDelta(parent ? value - parent->Size() * (anchor.max - anchor.min) : value);
+    const UIRect* parentRect = ParentRect();
+    SetSizeDelta(parentRect ? value - parentRect->Size() * (anchor.max - anchor.min) : value);
 }
 
 Rect UIRect::Area() const {
-    ResolveOnce();
+    CatchUp();
     return *area;
 }
 
@@ -119,7 +118,7 @@ std::array<Vec3, 4> UIRect::WorldCorners() const {
 }
 
 std::optional<Vec2> UIRect::ScreenToLocal(Vec2 point) const {
-    ResolveOnce();
+    CatchUp();
     const Mat4 world = Object().WorldMatrix();
     const float determinant = world[0].x * world[1].y - world[1].x * world[0].y;
     if (std::abs(determinant) < 1e-12f) return std::nullopt;
@@ -133,13 +132,8 @@ Vec2 UIRect::ScreenCenter() const {
     return Vec2(corners[0] + corners[2]) / 2.f;
 }
 
-void UIRect::OnCreate() {
-    ResolveOnce();
-}
-
 void UIRect::OnEnable() {
-    // An inactive object is not told when it gets a new parent.
-    if (parentRect != ParentRect()) OnParentChanged();
+    CatchUp();
     Layout::MarkDirty(Object());
 }
 
@@ -147,27 +141,26 @@ void UIRect::OnDisable() {
     Layout::MarkDirty(Object());
 }
 
-// An object that comes from another rectangle stays where it was put; one that had none goes to its anchor.
-void UIRect::OnParentChanged() {
-    const bool stays = area && parentRect;
-    const Vec2 position(Object().LocalPosition());
-    Refresh();
-    if (stays) MoveTo(Object(), position);
-}
-
+// A bare object that only groups rectangles hands its parent's on.
 UIRect* UIRect::ParentRect() const {
-    Engine::Object* parent = Object().Parent();
-    return parent ? parent->Get<UIRect>() : nullptr;
+    Engine::Object* above = Object().Parent();
+    return above && above->GetComponentInParents<UIRect>() ? &Of(*above) : nullptr;
 }
 
-void UIRect::Resolve() const {
-    parentRect = ParentRect();
+void UIRect::CatchUp() const {
+    if (!area || parent != Object().Parent()) const_cast<UIRect*>(this)->Refresh();
+}
+
+void UIRect::Resolve() {
+    const UIRect* parentRect = ParentRect();
     const Rect outer = parentRect ? parentRect->Area() : Rect{};
     const Vec2 lowInset(inset.x, inset.y);
     const Vec2 highInset(inset.z, inset.w);
     const Vec2 anchorPoint = outer.Min() + outer.Size() * glm::mix(anchor.min, anchor.max, pivot);
-    const Vec2 shift = anchorPoint - origin + glm::mix(lowInset, -highInset, pivot);
-    MoveTo(Object(), Vec2(Object().LocalPosition()) + shift);
+    // An object that comes from another parent stays where it was put; one that had none goes to its anchor.
+    if (parent && parent != Object().Parent()) origin = anchorPoint;
+    parent = Object().Parent();
+    MoveTo(Object(), Vec2(Object().LocalPosition()) + anchorPoint - origin + glm::mix(lowInset, -highInset, pivot));
     origin = anchorPoint;
     size -= lowInset + highInset;
     inset = Vec4(0.f);
@@ -176,16 +169,12 @@ void UIRect::Resolve() const {
     area = Rect{-extent.x * pivot.x, -extent.y * pivot.y, extent.x, extent.y};
 }
 
-void UIRect::ResolveOnce() const {
-    if (!area) Resolve();
-}
-
 void UIRect::Refresh() {
     const std::optional<Rect> before = area;
     Resolve();
     if (area == before) return;
     for (std::size_t i = 0; i < Object().Children().size(); ++i) {
-        if (auto* child = Object().Children()[i]->Get<UIRect>()) child->Refresh();
+        if (auto* child = Object().Children()[i]->GetComponent<UIRect>()) child->Refresh();
     }
     if (before && before->Size() == area->Size()) return;
     Layout::MarkDirty(Object());

@@ -67,27 +67,27 @@ public:
     Vec2 ScreenCenter() const;
 
 private:
-    void OnCreate() override;
+    void OnCreate() override { CatchUp(); }
     void OnEnable() override;
     void OnDisable() override;
-    void OnParentChanged() override;
+    void OnParentChanged() override { CatchUp(); }
 
     UIRect* ParentRect() const;
-    /// Works out the size and moves the object along with its anchor. Inactive objects have had no OnCreate,
-    /// so every accessor sees to it that this has happened once.
-    void Resolve() const;
-    void ResolveOnce() const;
+    /// An inactive object gets no hooks, so every accessor first catches up with a parent that is new to it.
+    void CatchUp() const;
+    /// Works out the size, moves the object along with its anchor, and lets the children follow.
     void Refresh();
+    void Resolve();
 
     Anchors anchor;
     Vec2 pivot{0.5f};
-    mutable Vec2 size{0.f};   ///< The size delta.
-    mutable Vec4 inset{0.f};  ///< Left, bottom, right and top margins; folded into position and size on first use.
-    mutable Vec2 origin{0.f};  ///< Where the anchored position counts from. A field so that copies keep their place.
+    Vec2 size{0.f};   ///< The size delta.
+    Vec4 inset{0.f};  ///< Left, bottom, right and top margins; folded into position and size on first use.
+    Vec2 origin{0.f};  ///< Where the anchored position counts from. A field so that copies keep their place.
     ENGINE_FIELDS(UIRect, Component, anchor, pivot, size, inset, origin)
 
-    mutable std::optional<Rect> area;
-    mutable Ref<UIRect> parentRect;
+    std::optional<Rect> area;
+    Ref<Engine::Object> parent;  ///< The one that `origin` lies in.
 };
 
 }  // namespace Engine

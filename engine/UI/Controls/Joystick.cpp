@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/Platform/Input.h"
-#include "engine/Scene/Object.h"
 #include "engine/UI/CanvasGroup.h"
 
 namespace Engine {
@@ -55,7 +54,7 @@ void Joystick::SetTilt(Vec2 value) {
 }
 
 void Joystick::Fade(float alpha) {
-    if (auto* group = ring->Object().Get<CanvasGroup>()) group->SetAlpha(alpha);
+    if (auto* group = ring->GetComponent<CanvasGroup>()) group->SetAlpha(alpha);
 }
 
 }  // namespace Engine

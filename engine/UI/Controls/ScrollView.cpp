@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/Core/Time.h"
-#include "engine/Scene/Object.h"
 
 namespace Engine {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Scene/Object.h"
 #include "engine/UI/Image.h"
 
 namespace Engine {
@@ -16,6 +15,7 @@ void Slider::SetValue(float wanted) {
     if (wanted == value) return;
     value = wanted;
     ShowValue();
+    onChanged.Invoke(double{value});
     OnValueChanged.Raise(value);
 }
 
@@ -43,7 +43,7 @@ void Slider::ShowValue() {
     const float share = NormalizedValue();
     if (handle) handle->SetAnchors({share, handle->AnchorMin().y}, {share, handle->AnchorMax().y});
     if (!fill) return;
-    if (auto* image = fill->Object().Get<Image>(); image && image->Fill() != ImageFill::None) {
+    if (auto* image = fill->GetComponent<Image>(); image && image->Fill() != ImageFill::None) {
         image->SetFillAmount(share);
     } else {
         fill->SetAnchorMax({share, fill->AnchorMax().y});

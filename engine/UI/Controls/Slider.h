@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Scene/Action.h"
 #include "engine/UI/Controls/Control.h"
 
 namespace Engine {
@@ -34,7 +35,8 @@ private:
     bool wholeNumbers = false;
     Ref<UIRect> fill;    ///< Its image's fill amount follows the value if it has a fill; else its right anchor does.
     Ref<UIRect> handle;  ///< Travels across its parent.
-    ENGINE_FIELDS(Slider, Control, value, minValue, maxValue, wholeNumbers, fill, handle)
+    Action onChanged;
+    ENGINE_FIELDS(Slider, Control, value, minValue, maxValue, wholeNumbers, fill, handle, onChanged)
 };
 
 }  // namespace Engine

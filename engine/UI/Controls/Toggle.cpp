@@ -1,6 +1,5 @@
 #include "engine/UI/Controls/Toggle.h"
 
-#include "engine/Scene/Object.h"
 
 namespace Engine {
 
@@ -16,11 +15,11 @@ void Toggle::Set(bool value, bool announce) {
     ShowState();
     const Engine::Object* parent = Object().Parent();
     for (std::size_t i = 0; value && exclusive && parent && i < parent->Children().size(); ++i) {
-        auto* sibling = parent->Children()[i]->Get<Toggle>();
+        auto* sibling = parent->Children()[i]->GetComponent<Toggle>();
         if (sibling && sibling != this && sibling->exclusive) sibling->Set(false, announce);
     }
     if (!announce) return;
-    onChanged.Invoke();
+    onChanged.Invoke(value);
     if (value) onTurnedOn.Invoke();
     OnValueChanged.Raise(value);
 }

@@ -110,7 +110,7 @@ void Painter::PaintWorld(std::span<const Ref<Canvas>> canvases, const View& view
 
 void Painter::AddTree(Object& object, Inherited inherited) {
     if (!object.IsActive()) return;
-    if (const auto* canvas = object.Get<Canvas>(); canvas && !canvas->IsEnabled()) return;
+    if (const auto* canvas = object.GetComponent<Canvas>(); canvas && !canvas->IsEnabled()) return;
     if (const auto* group = FindEnabled<CanvasGroup>(object)) inherited.tint.a *= group->Alpha();
     if (inherited.tint.a <= 0.f || IsFlattened(object.WorldMatrix())) return;
 

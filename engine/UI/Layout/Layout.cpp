@@ -75,7 +75,7 @@ void Flush() {
         queue.running.clear();
         queue.running.swap(queue.waiting);
         for (const Ref<Object>& object : queue.running) {
-            if (object && object->IsActiveInHierarchy()) Rebuild(*object);
+            if (object && object->IsActiveInScene()) Rebuild(*object);
         }
     }
 }

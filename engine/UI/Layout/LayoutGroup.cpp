@@ -10,7 +10,7 @@ std::vector<UIRect*> LayoutGroup::Members() const {
     std::vector<UIRect*> members;
     members.reserve(Object().Children().size());
     for (const auto& child : Object().Children()) {
-        auto* rectangle = child->IsActive() ? child->Get<UIRect>() : nullptr;
+        auto* rectangle = child->IsActive() ? child->GetComponent<UIRect>() : nullptr;
         const auto* element = FindEnabled<LayoutElement>(*child);
         if (rectangle && !(element && element->IsIgnored())) members.push_back(rectangle);
     }

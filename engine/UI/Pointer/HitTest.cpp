@@ -44,10 +44,10 @@ bool IsHit(const Object& object, const UIRect& rectangle, const Probe& probe) {
 
 Object* FindIn(Object& object, const Probe& probe) {
     if (!object.IsActive()) return nullptr;
-    if (const auto* canvas = object.Get<Canvas>(); canvas && !canvas->IsEnabled()) return nullptr;
+    if (const auto* canvas = object.GetComponent<Canvas>(); canvas && !canvas->IsEnabled()) return nullptr;
     if (const auto* group = FindEnabled<CanvasGroup>(object); group && !group->BlocksTouches()) return nullptr;
 
-    const auto* rectangle = object.Get<UIRect>();
+    const auto* rectangle = object.GetComponent<UIRect>();
     Probe below = probe;
     if (const auto* mask = FindEnabled<RectMask>(object)) {
         below.inClip &= Covers(mask->Rectangle(), mask->Window(), probe.point);

@@ -23,7 +23,7 @@ Object* NearestWith(Object* object) {
 
 template <class Handler, class Argument>
 void Send(const Ref<Object>& object, void (Handler::*method)(Argument), std::type_identity_t<Argument> argument) {
-    if (!object || !object->IsActiveInHierarchy()) return;
+    if (!object || !object->IsActiveInScene()) return;
     ForEachEnabled<Handler>(*object, [&](Handler& handler) {
         Guarded("A pointer event", [&] { (handler.*method)(argument); });
     });

@@ -87,7 +87,7 @@ void PointerRouter::Release(Touch& touch, bool lifted) {
     const Ref<Object> under = lifted ? HitTest(touch.event.position) : nullptr;
     Send(touch.pressed, &PressHandler::OnPointerUp, touch.event);
     if (touch.dragging) {
-        Send(NearestWith<DropHandler>(under.Get()), &DropHandler::OnDrop, touch.event);
+        if (touch.event.dragged) Send(NearestWith<DropHandler>(under.Get()), &DropHandler::OnDrop, touch.event);
         Send(touch.event.dragged, &DragHandler::OnEndDrag, touch.event);
     } else if (Object* clicked = NearestWith<ClickHandler>(under.Get());
                clicked == NearestWith<ClickHandler>(touch.hit.Get())) {

@@ -20,6 +20,7 @@
 #include "engine/Render/ParticleSystem.h"
 #include "engine/Scene/Scenes.h"
 #include "engine/Scene/World.h"
+#include "engine/UI/UI.h"
 
 namespace Engine {
 
@@ -46,7 +47,7 @@ void Runtime::Frame(float seconds, const std::function<void()>& draw) {
     Time::BeginFrame(seconds);
     Log::Deliver();
     Input::BeginFrame();
-    // UI events
+    UI::HandleInput();
 
     world->RunFirstFrames();
     while (Time::NextPhysicsStep()) StepPhysics();
@@ -62,7 +63,7 @@ void Runtime::Frame(float seconds, const std::function<void()>& draw) {
     FollowCamera::StepAll();
 
     world->Run(Hook::LateFrame);
-    // layout
+    UI::UpdateLayout();
 
     Audio::Step(Time::UnscaledDelta());
 

@@ -112,7 +112,7 @@ TEST_F(UIControls, ListFollowsTheFingerCoastsAndSpringsBackWithoutClickingItsRow
     for (int frame = 1; frame <= 5; ++frame) MoveTo(Middle + Vec2(3, 20 * frame));
     EXPECT_EQ(view.Content().AnchoredPosition(), Vec2(0, 100));
     Lift(Middle + Vec2(3, 100));
-    Wait(5);
+    RunFor(5);
     EXPECT_GT(scrolled(), 300);
     EXPECT_EQ(view.Velocity(), Vec2(0));
     EXPECT_EQ(clicks, 0);
@@ -122,7 +122,7 @@ TEST_F(UIControls, ListFollowsTheFingerCoastsAndSpringsBackWithoutClickingItsRow
     MoveTo(Middle - Vec2(0, 150));
     EXPECT_THAT(scrolled(), testing::AllOf(testing::Lt(-20), testing::Gt(-150)));
     Lift(Middle - Vec2(0, 150));
-    Wait(2);
+    RunFor(2);
     EXPECT_NEAR(scrolled(), 0, 1e-3);
 }
 

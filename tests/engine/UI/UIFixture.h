@@ -21,7 +21,7 @@ protected:
 
     template <class T = UIRect>
     static T& The(std::string_view name) {
-        return Ref<Object>(Scenes::FindObject(name, Search::IncludeInactive))->RequireComponent<T>();
+        return Find<T>(name);
     }
 
     static Rect OnScreen(std::string_view name) {

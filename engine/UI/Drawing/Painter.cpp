@@ -31,8 +31,8 @@ constexpr float ClipOverhang = 48.f;
 constexpr float WorldOverhang = 1.5f;
 
 Rect BoundsOf(const Rect& area, const Mat4& matrix) {
-    const Box box = Box::Between(Vec3(area.Min(), 0.f), Vec3(area.Max(), 0.f)).Transformed(matrix);
-    return Rect::FromCorners(Vec2(box.center - box.extents), Vec2(box.center + box.extents));
+    const Bounds box = Transformed({Vec3(area.Min(), 0.f), Vec3(area.Max(), 0.f)}, matrix);
+    return Rect::FromCorners(Vec2(box.min), Vec2(box.max));
 }
 
 Rect Intersection(const Rect& a, const Rect& b) {
@@ -51,7 +51,7 @@ bool IsInSight(const Canvas& canvas, const Frustum& frustum) {
     const Mat4 world = canvas.Object().WorldMatrix();
     const Rect area = canvas.Rectangle().Area();
     const float reach = glm::length(area.Size()) * glm::length(Vec3(world[0])) + WorldOverhang;
-    return std::abs(glm::determinant(world)) > 1e-18f && frustum.Touches({Vec3(world[3]), Vec3(reach)});
+    return std::abs(glm::determinant(world)) > 1e-18f && frustum.Touches({Vec3(world[3]) - reach, Vec3(world[3]) + reach});
 }
 
 Mat4 PlaceInWorld(const Canvas& canvas, const View& view) {

@@ -39,8 +39,8 @@ protected:
 };
 
 TEST_F(UIControls, ButtonClicksOnlyWhenPressedAndLiftedOnItWhileUsable) {
-    Show(R"({ "name": "Group", "CanvasGroup": {}, "children": [
-              { "template": "UI/Kit/Button", "Button": { "onClick": "@Hint:SetActive(false)" } }, { "name": "Hint" }] })");
+    Show(R"json({ "name": "Group", "CanvasGroup": {}, "children": [
+              { "template": "UI/Kit/Button", "Button": { "onClick": "@Hint:SetActive(false)" } }, { "name": "Hint" }] })json");
     CountClicks("Button");
     Press(Middle);
     Lift({10, 10});

@@ -95,7 +95,7 @@ TEST_F(UIDrawing, FillsCutThePictureAtTheirAmount) {
         The<Image>("Gauge").SetFillAmount(amount);
         Draw();
         std::string seen;
-        for (const glm::ivec2 at : {glm::ivec2(50, 50), {50, -50}, {-50, -50}, {-50, 50}}) {
+        for (const glm::ivec2& at : {glm::ivec2(50, 50), {50, -50}, {-50, -50}, {-50, 50}}) {
             seen += Shows(Red, at.x, at.y) ? '#' : '.';
         }
         EXPECT_EQ(seen, quarters) << EnumName(fill);

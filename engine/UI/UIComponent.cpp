@@ -1,6 +1,5 @@
 #include "engine/UI/UIComponent.h"
 
-
 namespace Engine {
 
 UIRect& UIComponent::Rectangle() const {

@@ -12,8 +12,8 @@ ENGINE_COMPONENT(UIRect)
 namespace {
 
 const std::pair<std::string_view, Anchors> Strips[] = {
-    {"Fill", {{0, 0}, {1, 1}}},         {"TopEdge", {{0, 1}, {1, 1}}},   {"BottomEdge", {{0, 0}, {1, 0}}},
-    {"LeftEdge", {{0, 0}, {0, 1}}},     {"RightEdge", {{1, 0}, {1, 1}}}, {"Across", {{0, 0.5f}, {1, 0.5f}}},
+    {"Fill", {{0, 0}, {1, 1}}},          {"TopEdge", {{0, 1}, {1, 1}}},   {"BottomEdge", {{0, 0}, {1, 0}}},
+    {"LeftEdge", {{0, 0}, {0, 1}}},      {"RightEdge", {{1, 0}, {1, 1}}}, {"Across", {{0, 0.5f}, {1, 0.5f}}},
     {"Upright", {{0.5f, 0}, {0.5f, 1}}},
 };
 

@@ -81,8 +81,8 @@ private:
 
     Anchors anchor;
     Vec2 pivot{0.5f};
-    Vec2 size{0.f};   ///< The size delta.
-    Vec4 inset{0.f};  ///< Left, bottom, right and top margins; folded into position and size on first use.
+    Vec2 size{0.f};    ///< The size delta.
+    Vec4 inset{0.f};   ///< Left, bottom, right and top margins; folded into position and size on first use.
     Vec2 origin{0.f};  ///< Where the anchored position counts from. A field so that copies keep their place.
     ENGINE_FIELDS(UIRect, Component, anchor, pivot, size, inset, origin)
 

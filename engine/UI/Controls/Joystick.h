@@ -25,8 +25,8 @@ private:
     void SetTilt(Vec2 value);
     void Fade(float alpha);
 
-    Ref<UIRect> ring;  ///< A child; where it stands is where it rests.
-    Ref<UIRect> knob;  ///< A child of the ring.
+    Ref<UIRect> ring;        ///< A child; where it stands is where it rests.
+    Ref<UIRect> knob;        ///< A child of the ring.
     float radius = 70.f;     ///< How far the finger goes for full tilt. Beyond it, the ring is pulled along.
     float deadZone = 0.08f;  ///< Of the radius.
     float restAlpha = 0.75f;

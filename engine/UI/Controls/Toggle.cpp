@@ -1,6 +1,5 @@
 #include "engine/UI/Controls/Toggle.h"
 
-
 namespace Engine {
 
 ENGINE_COMPONENT(Toggle)

@@ -51,7 +51,8 @@ bool IsInSight(const Canvas& canvas, const Frustum& frustum) {
     const Mat4 world = canvas.Object().WorldMatrix();
     const Rect area = canvas.Rectangle().Area();
     const float reach = glm::length(area.Size()) * glm::length(Vec3(world[0])) + WorldOverhang;
-    return std::abs(glm::determinant(world)) > 1e-18f && frustum.Touches({Vec3(world[3]) - reach, Vec3(world[3]) + reach});
+    return std::abs(glm::determinant(world)) > 1e-18f &&
+           frustum.Touches({Vec3(world[3]) - reach, Vec3(world[3]) + reach});
 }
 
 Mat4 PlaceInWorld(const Canvas& canvas, const View& view) {
@@ -114,7 +115,9 @@ void Painter::AddTree(Object& object, Inherited inherited) {
     if (const auto* group = FindEnabled<CanvasGroup>(object)) inherited.tint.a *= group->Alpha();
     if (inherited.tint.a <= 0.f || IsFlattened(object.WorldMatrix())) return;
 
-    const auto bounds = [&](const Rect& area) { return BoundsOf(area, inherited.worldToCanvas * object.WorldMatrix()); };
+    const auto bounds = [&](const Rect& area) {
+        return BoundsOf(area, inherited.worldToCanvas * object.WorldMatrix());
+    };
     if (const auto* control = FindEnabled<Control>(object)) {
         const Vec2 center = bounds(control->Rectangle().Area()).Center();
         inherited.worldToCanvas = ScalingAbout(center, control->DrawnScale()) * inherited.worldToCanvas;
@@ -126,7 +129,8 @@ void Painter::AddTree(Object& object, Inherited inherited) {
     if (graphic && (!mask || mask->ShowsGraphic())) {
         const bool inverted = graphic->StencilComp() == StencilComparison::NotEqual;
         const int depth = graphic->Maskable() ? inherited.maskDepth : 0;
-        AddGraphic(*graphic, inherited, {inverted && depth > 0 ? StencilUse::Mode::Outside : StencilUse::Mode::Inside, depth});
+        AddGraphic(*graphic, inherited,
+                   {inverted && depth > 0 ? StencilUse::Mode::Outside : StencilUse::Mode::Inside, depth});
     }
     if (!mask && object.Children().empty()) return;
 
@@ -164,7 +168,8 @@ void Painter::AddImmediateLabels(float screenHeight) {
     immediateMesh.Clear();
     for (const ImmediateLabel& label : Global<ImmediateLabels>().Collect()) {
         const Rect area{label.area.x, screenHeight - label.area.Max().y, label.area.width, label.area.height};
-        const Typesetting setting{.size = label.fontSize, .minSize = label.fontSize, .alignment = PointOf(label.alignment)};
+        const Typesetting setting{
+            .size = label.fontSize, .minSize = label.fontSize, .alignment = PointOf(label.alignment)};
         AddText(immediateMesh, Paragraph(label.text, {}, false).Set(setting, area), {.color = label.color});
     }
     batch.Add(immediateMesh, {});

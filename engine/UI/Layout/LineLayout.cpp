@@ -18,7 +18,8 @@ LayoutSizes LineLayout::Measure(int axis) {
     LayoutSizes total{.flexible = 0.f};
     for (UIRect* member : members) {
         const LayoutSizes sizes = MeasureMember(*member, axis);
-        total = {join(total.min, sizes.min), join(total.preferred, sizes.preferred), join(total.flexible, sizes.flexible)};
+        total = {join(total.min, sizes.min), join(total.preferred, sizes.preferred),
+                 join(total.flexible, sizes.flexible)};
     }
     const float gaps = along && !members.empty() ? spacing * static_cast<float>(members.size() - 1) : 0.f;
     return {total.min + gaps + TotalPadding(axis), total.preferred + gaps + TotalPadding(axis), total.flexible};

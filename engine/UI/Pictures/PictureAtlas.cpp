@@ -6,7 +6,7 @@ namespace Engine {
 
 namespace {
 
-constexpr int LargestShared = 320;
+constexpr int LargestShared = 384;
 
 /// Only premultiplied colours can be filtered down without dark fringes.
 Bitmap Premultiplied(Bitmap picture) {

@@ -17,7 +17,8 @@ struct PictureRegion {
     Rect uv{0.f, 0.f, 1.f, 1.f};
 };
 
-/// Holds the pixels of every sprite drawn so far, for as long as the runtime. Reach it through `Global<PictureAtlas>()`.
+/// Holds the pixels of every sprite drawn so far, for as long as the runtime. Reach it through
+/// `Global<PictureAtlas>()`.
 class PictureAtlas {
 public:
     /// A picture that is large, or finds no room, gets a texture of its own.

@@ -24,9 +24,8 @@ Object* NearestWith(Object* object) {
 template <class Handler, class Argument>
 void Send(const Ref<Object>& object, void (Handler::*method)(Argument), std::type_identity_t<Argument> argument) {
     if (!object || !object->IsActiveInScene()) return;
-    ForEachEnabled<Handler>(*object, [&](Handler& handler) {
-        Guarded("A pointer event", [&] { (handler.*method)(argument); });
-    });
+    ForEachEnabled<Handler>(
+        *object, [&](Handler& handler) { Guarded("A pointer event", [&] { (handler.*method)(argument); }); });
 }
 
 Object* NearestToDrag(Object* object, const PointerEvent& event) {

@@ -55,7 +55,8 @@ protected:
 };
 
 TEST_F(UIDrawing, CutoutLeavesARoundHoleThatTouchesPassThrough) {
-    DrawOverBlue(R"({ "UIRect": { "size": [200, 200] }, "Image": { "sprite": "UI/Round" }, "StencilMask": { "showGraphic": false },
+    DrawOverBlue(
+        R"({ "UIRect": { "size": [200, 200] }, "Image": { "sprite": "UI/Round" }, "StencilMask": { "showGraphic": false },
         "children": [{ "UIRect": { "size": [600, 600] }, "Cutout": { "color": "#FF0000", "hitTarget": true } }] },
       { "name": "After", "UIRect": { "size": [400, 10] }, "Image": {} })");
     EXPECT_TRUE(Shows(Blue, 0, 90));
@@ -86,8 +87,8 @@ TEST_F(UIDrawing, FillsCutThePictureAtTheirAmount) {
         float amount;
         std::string quarters;  // clockwise from the top right
     } cases[] = {
-        {ImageFill::Right, 0.5f, "..##"},         {ImageFill::Down, 0.5f, "#..#"},
-        {ImageFill::Clockwise, 0.25f, "#..."},    {ImageFill::Clockwise, 0.75f, "###."},
+        {ImageFill::Right, 0.5f, "..##"},          {ImageFill::Down, 0.5f, "#..#"},
+        {ImageFill::Clockwise, 0.25f, "#..."},     {ImageFill::Clockwise, 0.75f, "###."},
         {ImageFill::Anticlockwise, 0.25f, "...#"}, {ImageFill::Up, 0.f, "...."},
     };
     for (const auto& [fill, amount, quarters] : cases) {
@@ -103,7 +104,8 @@ TEST_F(UIDrawing, FillsCutThePictureAtTheirAmount) {
 }
 
 TEST_F(UIDrawing, GlyphsHaveTheirStrokesRimsAndColours) {
-    DrawOverBlue(R"({ "name": "Word", "Label": { "text": "O<color=#FF0000>I</color>", "size": 200, "rim": 0.05, "rimColor": "#000000" } })");
+    DrawOverBlue(
+        R"({ "name": "Word", "Label": { "text": "O<color=#FF0000>I</color>", "size": 200, "rim": 0.05, "rimColor": "#000000" } })");
     EXPECT_EQ(Stretches(Colors::White, 0), 2);
     EXPECT_EQ(Stretches(Red, 0), 1);
     EXPECT_GE(Stretches(Colors::Black, 0), 5);

@@ -23,7 +23,8 @@ std::vector<int> GlyphsPerLine(const TextBlock& block) {
 }
 
 TEST_F(UIText, EveryScriptFindsRealGlyphs) {
-    for (const char* text : {"Crème brûlée", "당근 수프", "にんじん汁", "胡萝卜汤", "Морковь", "ซุปแครอท", "شوربة", "🥕👩‍🍳"}) {
+    for (const char* text :
+         {"Crème brûlée", "당근 수프", "にんじん汁", "胡萝卜汤", "Морковь", "ซุปแครอท", "شوربة", "🥕👩‍🍳"}) {
         const std::vector<ShapedGlyph> glyphs = Shape(Utf8::Decode(text));
         EXPECT_THAT(glyphs, testing::SizeIs(testing::Ge(2))) << text;
         EXPECT_THAT(glyphs, testing::Each(testing::Field(&ShapedGlyph::index, testing::Ne(0u)))) << text;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Animation/JointAttachment.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
 #include "engine/Platform/Window.h"
@@ -62,6 +63,7 @@ SceneBuffers& Pipeline::BuffersOf(glm::ivec2 size) {
 }
 
 void Pipeline::Draw(const View& view, RenderTarget& target) {
+    const JointAttachment::Posed attachments;
     const float scale = ScaleFor(target.Size());
     SceneBuffers& buffers = BuffersOf(glm::max(glm::ivec2(Vec2(target.Size()) * scale), 1));
     VolumeStack::Current().Update(view.position);

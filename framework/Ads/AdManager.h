@@ -26,8 +26,9 @@ public:
     using InterstitialCallback = std::function<void(bool shown)>;
 
     /// Creates the manager once, then calls `doneCallback`; the network becomes ready later.
-    /// Without an `adapter` the ads come from the mediation service.
-    static void Init(const std::function<void()>& doneCallback = {}, std::shared_ptr<Adapter::IAdapter> adapter = {});
+    static void Init(const std::function<void()>& doneCallback = {});
+    /// The same, with another adapter in place of the mediation service's usual one.
+    static void Init(std::unique_ptr<Adapter::IAdapter> adapter, const std::function<void()>& doneCallback = {});
     static bool Enable();
 
     /// Whether a long pause is followed by an interstitial.
@@ -71,6 +72,8 @@ public:
     static void HideMREC();
 
 private:
+    static void _Init(std::unique_ptr<Adapter::IAdapter> adapter);
+
     void OnCreate() override;
     void OnFrame() override;
     void OnPause(bool paused) override;

@@ -8,7 +8,7 @@
 
 namespace Quillbarn::Core::AnalyticsV2 {
 
-struct AnalyticsV2Settings;
+class AnalyticsV2Settings;
 
 namespace Delegator {
 class DesignEventDelegator;

@@ -7,7 +7,8 @@ namespace Services {
 class Trace;
 }
 
-/// Times named stretches of work with the trace service. Safe on any thread; trouble only ever logs a warning.
+/// Times named stretches of work with the trace service. Trouble only ever logs a warning. Once the main thread has
+/// started a trace, any thread may call.
 class QbPerformanceTracker {
 public:
     static void StartTrace(std::string_view traceName);

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-/// What the studio's records say about this device, kept in the data folder. Safe on any thread.
+/// What the studio's records say about this device, kept in the data folder. After `Initialize`, safe on any thread.
 namespace Quillbarn::Analytics::DeviceInfo::DeviceInfoManager {
 
 /// Loads the record and fills its gaps. `onInitialized` runs once the country is settled: inside this call, or on

@@ -5,7 +5,7 @@
 #include "engine/Core/DateTime.h"
 
 /// When the app was installed, on which days it was started and what brought the player. The record is loaded from
-/// the data folder on first use; its dates are UTC. Safe on any thread.
+/// the data folder on first use; its dates are UTC. After that first use on the main thread, safe on any.
 namespace Quillbarn::Analytics::DeviceInfo::DeviceInstallationInfo {
 
 void RecordAccessDate();

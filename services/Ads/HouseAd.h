@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/Core/Event.h"
+#include "engine/Scene/Action.h"
+#include "engine/Scene/Component.h"
+#include "services/Ads/AdMediation.h"
+
+namespace Engine {
+class Image;
+class Label;
+}  // namespace Engine
+
+namespace Services {
+
+/// A placeholder ad on screen, over everything of the game's and across scene loads.
+class HouseAd : public Engine::Component {
+public:
+    Engine::Event<> OnClicked;
+    /// A video has played to its end. It stays until it is closed.
+    Engine::Event<> OnWatched;
+    Engine::Event<> OnClosed;
+
+    /// Puts a new ad of the format on screen, from its template under "HouseAds".
+    static HouseAd& Create(AdFormat format);
+
+    void SetPosition(AdViewPosition position);
+    void SetBackground(Engine::Color color);
+
+    void Click() { OnClicked.Raise(); }
+    void Close();
+
+private:
+    void OnCreate() override;
+    Engine::Routine Play();
+
+    Engine::Ref<Engine::Image> background;
+    float videoLength = 0.f;  // seconds; 0 for a still
+    Engine::Ref<Engine::Image> progress;
+    Engine::Ref<Engine::Label> countdown;
+    Engine::Action onVideoEnd;
+    ENGINE_FIELDS(HouseAd, Component, background, videoLength, progress, countdown, onVideoEnd)
+    ENGINE_OPERATIONS(HouseAd, Component, Click, Close)
+};
+
+}  // namespace Services

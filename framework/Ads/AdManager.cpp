@@ -1,9 +1,9 @@
 #include "framework/Ads/AdManager.h"
 
-#include "engine/Platform/Application.h"
 #include "engine/Core/Global.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Text.h"
+#include "engine/Platform/Application.h"
 #include "engine/Scene/Object.h"
 #include "framework/Ads/Adopter/ApplovinAdapter.h"
 #include "framework/Ads/HandOff.h"
@@ -69,7 +69,8 @@ void AdManager::_Init(std::unique_ptr<Adapter::IAdapter> adapter) {
     State()._adapter = std::move(adapter);
     Log::Info(Format("[Quillbarn.Admanager._Init] adapter: {0}", Network()->Name()));
 
-    Services::Get<Services::HeaderBidding>().SetStoreUrl(BuildTools::BuildSetting::STORE_PAGE_URL() + "?id=" + std::string(Engine::Application::Identifier()));
+    Services::Get<Services::HeaderBidding>().SetStoreUrl(BuildTools::BuildSetting::STORE_PAGE_URL() +
+                                                         "?id=" + std::string(Engine::Application::Identifier()));
     Network()->Init();
     Log::Info("[Quillbarn.Admanager._Init] End.");
 }
@@ -121,8 +122,8 @@ void AdManager::ShowInterstitial(InterstitialCallback callback, const std::strin
         if (callback) callback(false);
         return;
     }
-    Network()->ShowInterstitial(State().interstitial.Expect(std::move(callback)), interstitialPlacement, waitUntilLoaded,
-                                InterstitialTimeOut);
+    Network()->ShowInterstitial(State().interstitial.Expect(std::move(callback)), interstitialPlacement,
+                                waitUntilLoaded, InterstitialTimeOut);
 }
 
 bool AdManager::IsInterstitialReady() {
@@ -148,7 +149,8 @@ void AdManager::LoadBanner(BannerPosiiton position) {
 void AdManager::ShowBanner() {
     Log::Info("[QB.AdManager.ShowBanner] BEGIN");
     if (!Enable() || IsVisibleBanner()) {
-        Log::Info(Format("[QB.AdManager.ShowBanner] STOP | enable: {0},  IsVisibleBanner: {1}", Enable(), IsVisibleBanner()));
+        Log::Info(
+            Format("[QB.AdManager.ShowBanner] STOP | enable: {0},  IsVisibleBanner: {1}", Enable(), IsVisibleBanner()));
         return;
     }
     State().isVisibleBanner = true;

@@ -54,7 +54,8 @@ bool FitsWindow() {
         return true;
     }
     if (std::exchange(window._adCounter, Engine::SaturateToInt(window._adCounter + 1LL)) < count) return true;
-    Log::Info(Format("[Quillbarn.AdManager.CheckInterstitial] More than {0} impressions were called per {1} seconds.", count, seconds));
+    Log::Info(Format("[Quillbarn.AdManager.CheckInterstitial] More than {0} impressions were called per {1} seconds.",
+                     count, seconds));
     return false;
 }
 
@@ -95,7 +96,8 @@ bool AdManager::CheckInterstitial(int stage) {
 
     SendFunnelStep(ADFN_ISC_3_LV);
     if (stage < RequiredInt(RemoteConfig::IS_START_LV)) {
-        Log::Info(Format("[Quillbarn.AdManager.CheckInterstitial] Failed to reach the exposure start stage. stage: {0}", Core::User::Stage()));
+        Log::Info(Format("[Quillbarn.AdManager.CheckInterstitial] Failed to reach the exposure start stage. stage: {0}",
+                         Core::User::Stage()));
         return false;
     }
 

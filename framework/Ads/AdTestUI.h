@@ -36,7 +36,8 @@ private:
 
     Engine::Ref<Engine::Label> _log;
     ENGINE_FIELDS(AdTestUI, Component, _log)
-    ENGINE_OPERATIONS(AdTestUI, Component, OnShowBanner, OnHideBanner, OnShowInterstitial, OnShowRewardVideo, OnClearLog, OnClose)
+    ENGINE_OPERATIONS(AdTestUI, Component, OnShowBanner, OnHideBanner, OnShowInterstitial, OnShowRewardVideo,
+                      OnClearLog, OnClose)
 };
 
 }  // namespace Quillbarn::Ads

@@ -83,9 +83,8 @@ void AdMediationStandIn::Show(AdFormat format, const std::string& unit, const st
 
 void AdMediationStandIn::Present(AdFormat format, const AdInfo& info) {
     fullScreenAd = CreateAd(format, info);
-    fullScreenAd->OnWatched.Subscribe(this, [this, format, info] {
-        Notify(callbacks[format].rewardReceived, info, AdReward{"reward", 1});
-    });
+    fullScreenAd->OnWatched.Subscribe(
+        this, [this, format, info] { Notify(callbacks[format].rewardReceived, info, AdReward{"reward", 1}); });
     fullScreenAd->OnClosed.Subscribe(this, [this, format, info] { Notify(callbacks[format].hidden, info); });
     Notify(callbacks[format].displayed, info);
     Pay(format, info);

@@ -26,7 +26,8 @@ int InterstitialInterval() {
 }
 
 bool EnabledInterstitialIntervalWithA() {
-    return Statics::DataBase::ContainsKey<RemoteConfig>(RemoteConfig::IS_ITV_A) && RemoteConfigToInt(RemoteConfig::IS_ITV_A_ON) == 1;
+    return Statics::DataBase::ContainsKey<RemoteConfig>(RemoteConfig::IS_ITV_A) &&
+           RemoteConfigToInt(RemoteConfig::IS_ITV_A_ON) == 1;
 }
 
 int InterstitialStyleAInterval() {
@@ -69,9 +70,10 @@ void ApplovinAdapter::OnRewardedVideoStarted(bool afterWait) {
 void ApplovinAdapter::OnRewardedVideoClosed() {
     LogClosed("PROC | Interval A");
     const bool on = EnabledInterstitialIntervalWithA();
-    Engine::Log::Info(Format(
-        "[Quillbarn.ApplovinAdapter.RewardedVideoAdCloseEvent]  - info | interval: {0},  ITV-A ON: {1},  ITV-A value: {2}",
-        InterstitialInterval(), on, InterstitialStyleAInterval()));
+    Engine::Log::Info(
+        Format("[Quillbarn.ApplovinAdapter.RewardedVideoAdCloseEvent]  - info | interval: {0},  ITV-A ON: {1},  ITV-A "
+               "value: {2}",
+               InterstitialInterval(), on, InterstitialStyleAInterval()));
     if (on) return ApplyStyleA(InterstitialInterval(), InterstitialStyleAInterval());
     LogClosed(" - disabled Style A");
     User::SetLastAdTime(Engine::Time::Local());
@@ -81,8 +83,8 @@ void ApplovinAdapter::ApplyStyleA(int interval, int styleA) const {
     const DateTime now = Engine::Time::Local();
     const DateTime before = User::LastAdTime();
     const float elapsed = SecondsFrom(before, _rvDisplayStartTime);
-    LogClosed(Format(" - has Style A | elapsed: {0},  startTime: {1},  now: {2}", elapsed, _rvDisplayStartTime.ToString(),
-                     now.ToString()));
+    LogClosed(Format(" - has Style A | elapsed: {0},  startTime: {1},  now: {2}", elapsed,
+                     _rvDisplayStartTime.ToString(), now.ToString()));
 
     if (elapsed > interval * 0.5) {
         // Past half of the cool-down: it now ends styleA seconds from here.
@@ -93,7 +95,8 @@ void ApplovinAdapter::ApplyStyleA(int interval, int styleA) const {
         // Early in the cool-down: the time spent watching does not count towards it.
         User::SetLastAdTime(before + (now - _rvDisplayStartTime));
         LogClosed(Format(" - run Org Value | now: {0},  before-LastAdTime: {1},  after-LastAdTime: {2},  cooltime: {3}",
-                         now.ToString(), before.ToString(), User::LastAdTime().ToString(), RemainingInterstitialCooltime()));
+                         now.ToString(), before.ToString(), User::LastAdTime().ToString(),
+                         RemainingInterstitialCooltime()));
     }
 }
 

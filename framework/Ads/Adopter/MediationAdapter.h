@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "engine/Core/Routine.h"
-#include "framework/Ads/Timer.h"
 #include "framework/Ads/Adopter/AdTraces.h"
 #include "framework/Ads/Adopter/IAdapter.h"
+#include "framework/Ads/Timer.h"
 #include "framework/Core/AnalyticsV2/ErrorInfo.h"
 #include "framework/Util/LogPrinter/LogClassPrinter.h"
 #include "services/Ads/AdMediation.h"

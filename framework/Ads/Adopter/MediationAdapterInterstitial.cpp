@@ -28,13 +28,14 @@ void MediationAdapter::InitializeInterstitial() {
         Log("InterstitialAdClickedEvent", "network: " + ad.networkName);
         AdsInterstitialEvent().Click(ad.adUnitId);
     };
-    Sdk().SetCallbacks(Interstitial, {.loaded = std::bind_front(&MediationAdapter::InterstitialAdReadyEvent, this),
-                                      .loadFailed = std::bind_front(&MediationAdapter::InterstitialAdLoadFailedEvent, this),
-                                      .displayed = displayed,
-                                      .displayFailed = std::bind_front(&MediationAdapter::InterstitialAdShowFailedEvent, this),
-                                      .clicked = clicked,
-                                      .revenuePaid = std::bind_front(ReportRevenue, Interstitial),
-                                      .hidden = std::bind_front(&MediationAdapter::InterstitialAdClosedEvent, this)});
+    Sdk().SetCallbacks(Interstitial,
+                       {.loaded = std::bind_front(&MediationAdapter::InterstitialAdReadyEvent, this),
+                        .loadFailed = std::bind_front(&MediationAdapter::InterstitialAdLoadFailedEvent, this),
+                        .displayed = displayed,
+                        .displayFailed = std::bind_front(&MediationAdapter::InterstitialAdShowFailedEvent, this),
+                        .clicked = clicked,
+                        .revenuePaid = std::bind_front(ReportRevenue, Interstitial),
+                        .hidden = std::bind_front(&MediationAdapter::InterstitialAdClosedEvent, this)});
     LoadInterstitial();
 }
 
@@ -116,7 +117,8 @@ void MediationAdapter::InterstitialAdLoadFailedEvent(const AdInfo& ad, const AdE
 
     OnInterstitialLoadFailed();
     ++_retryAttempt;
-    interstitialRetry.Start(static_cast<float>(1 << std::min(MostDoublings, _retryAttempt)), [this] { LoadInterstitial(); });
+    interstitialRetry.Start(static_cast<float>(1 << std::min(MostDoublings, _retryAttempt)),
+                            [this] { LoadInterstitial(); });
     _logPrinter.GetFuncPrinter("InterstitialAdLoadFailedEvent").End();
 }
 

@@ -37,14 +37,15 @@ void MediationAdapter::InitializeRewardedVideo() {
         Log("OnRewardedAdReceivedRewardEvent", Format("amount: {0},  label: {1}", reward.amount, reward.label));
         _isRewarded = true;
     };
-    Sdk().SetCallbacks(Rewarded, {.loaded = std::bind_front(&MediationAdapter::OnRewardedAdLoadedEvent, this),
-                                  .loadFailed = std::bind_front(&MediationAdapter::OnRewardedAdLoadFailedEvent, this),
-                                  .displayed = displayed,
-                                  .displayFailed = std::bind_front(&MediationAdapter::OnRewardedAdShowFailedEvent, this),
-                                  .clicked = clicked,
-                                  .revenuePaid = std::bind_front(ReportRevenue, Rewarded),
-                                  .rewardReceived = rewarded,
-                                  .hidden = std::bind_front(&MediationAdapter::RewardedVideoAdClosedEvent, this)});
+    Sdk().SetCallbacks(Rewarded,
+                       {.loaded = std::bind_front(&MediationAdapter::OnRewardedAdLoadedEvent, this),
+                        .loadFailed = std::bind_front(&MediationAdapter::OnRewardedAdLoadFailedEvent, this),
+                        .displayed = displayed,
+                        .displayFailed = std::bind_front(&MediationAdapter::OnRewardedAdShowFailedEvent, this),
+                        .clicked = clicked,
+                        .revenuePaid = std::bind_front(ReportRevenue, Rewarded),
+                        .rewardReceived = rewarded,
+                        .hidden = std::bind_front(&MediationAdapter::RewardedVideoAdClosedEvent, this)});
     LoadRewardedAd();
 }
 

@@ -38,10 +38,11 @@ void MediationAdapter::InitializeBanner() {
         Log("BannerAdClickedEvent", "network: " + ad.networkName);
         AdsBannerEvent().Click(ad.adUnitId);
     };
-    Sdk().SetCallbacks(Banner, {.loaded = [this](const AdInfo&) { BannerAdLoadedEvent(); },
-                                .loadFailed = [this](const AdInfo&, const AdError& error) { BannerAdLoadFailedEvent(error); },
-                                .clicked = clicked,
-                                .revenuePaid = std::bind_front(ReportRevenue, Banner)});
+    Sdk().SetCallbacks(Banner,
+                       {.loaded = [this](const AdInfo&) { BannerAdLoadedEvent(); },
+                        .loadFailed = [this](const AdInfo&, const AdError& error) { BannerAdLoadFailedEvent(error); },
+                        .clicked = clicked,
+                        .revenuePaid = std::bind_front(ReportRevenue, Banner)});
 }
 
 void MediationAdapter::LoadBanner(BannerPosiiton position) {
@@ -123,7 +124,8 @@ void MediationAdapter::InitializeMREC() {
 }
 
 Services::AdCallbacks MediationAdapter::MRECCallbacks() {
-    const auto logged = [this](const char* function, std::function<void()> step = [] {}) {
+    const auto logged = [this](
+                            const char* function, std::function<void()> step = [] {}) {
         return [this, function, step](const AdInfo& ad) {
             auto& printer = _logPrinter.GetFuncPrinter(function);
             printer.Begin("adUnitId: " + ad.adUnitId);

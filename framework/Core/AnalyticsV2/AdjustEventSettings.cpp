@@ -15,7 +15,8 @@ std::optional<std::string> Usable(const std::string* token) {
 const AdjustEventSettings& AdjustEventSettings::Instance() {
     auto& instance = Engine::Global<std::optional<AdjustEventSettings>>();
     if (!instance) {
-        instance = Engine::Settings::Load<AdjustEventSettings>("Quillbarn/AdjustEventSettings").value_or(AdjustEventSettings());
+        instance = Engine::Settings::Load<AdjustEventSettings>("Quillbarn/AdjustEventSettings")
+                       .value_or(AdjustEventSettings());
         instance->Init();
     }
     return *instance;
@@ -39,7 +40,8 @@ std::optional<std::string> AdjustEventSettings::TryGetFirstOpenEventToken(EFirst
 }
 
 std::optional<std::string> AdjustEventSettings::TryGetSpecificEventToken(ESpecificValueStyle valueStyle,
-                                                                         ESpecificActionStyle actionStyle, int value) const {
+                                                                         ESpecificActionStyle actionStyle,
+                                                                         int value) const {
     return Usable(_specificValueEventInfoSet.Find(SpecificKey(valueStyle, actionStyle, value)));
 }
 

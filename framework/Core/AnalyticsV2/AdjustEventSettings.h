@@ -13,11 +13,15 @@ enum class EFirstOpenStyle { Unknown, App, Shop, Shop_RewardedVideo };
 ENGINE_ENUM(EFirstOpenStyle, Unknown, App, Shop, Shop_RewardedVideo)
 
 enum class ESpecificValueStyle {
-    Unknown = 0, Level = 10, AdImpression_All = 20, AdImpression_Interstitial = 21, AdImpression_RewardedVideo = 22,
+    Unknown = 0,
+    Level = 10,
+    AdImpression_All = 20,
+    AdImpression_Interstitial = 21,
+    AdImpression_RewardedVideo = 22,
     AdImpression_Banner = 23
 };
-ENGINE_ENUM(ESpecificValueStyle, Unknown, Level, AdImpression_All, AdImpression_Interstitial, AdImpression_RewardedVideo,
-            AdImpression_Banner)
+ENGINE_ENUM(ESpecificValueStyle, Unknown, Level, AdImpression_All, AdImpression_Interstitial,
+            AdImpression_RewardedVideo, AdImpression_Banner)
 
 enum class ESpecificActionStyle { Unknown, Start, End, Allways };
 ENGINE_ENUM(ESpecificActionStyle, Unknown, Start, End, Allways)
@@ -53,8 +57,8 @@ public:
     static const AdjustEventSettings& Instance();
 
     std::optional<std::string> TryGetFirstOpenEventToken(EFirstOpenStyle style) const;
-    std::optional<std::string> TryGetSpecificEventToken(ESpecificValueStyle valueStyle, ESpecificActionStyle actionStyle,
-                                                        int value) const;
+    std::optional<std::string> TryGetSpecificEventToken(ESpecificValueStyle valueStyle,
+                                                        ESpecificActionStyle actionStyle, int value) const;
     std::optional<std::string> TryGetIapEventToken(EIapActionStyle style) const;
 
 private:

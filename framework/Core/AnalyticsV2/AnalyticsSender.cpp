@@ -1,20 +1,20 @@
 #include "framework/Core/AnalyticsV2/AnalyticsSender.h"
 
-#include "engine/Platform/Application.h"
 #include "engine/Assets/Settings.h"
 #include "engine/Core/Log.h"
+#include "engine/Platform/Application.h"
 #include "engine/Platform/Prefs.h"
 #include "framework/BuildTools/BuildSetting.h"
 #include "framework/Core/AnalyticsV2/AnalyticsV2Settings.h"
 #include "framework/Core/AnalyticsV2/DebugLogger.h"
 #include "framework/Core/AnalyticsV2/Delegator/AdKindDelegators.h"
-#include "framework/Core/AnalyticsV2/Handlers/AdjustHelper.h"
-#include "framework/Core/AnalyticsV2/Delegator/StageEventDelegator.h"
-#include "framework/Core/AnalyticsV2/Delegator/ResourceEventDelegator.h"
-#include "framework/Core/AnalyticsV2/Delegator/FunnelEventDelegator.h"
-#include "framework/Core/AnalyticsV2/Delegator/PaymentEventDelegator.h"
 #include "framework/Core/AnalyticsV2/Delegator/DesignEventDelegator.h"
+#include "framework/Core/AnalyticsV2/Delegator/FunnelEventDelegator.h"
 #include "framework/Core/AnalyticsV2/Delegator/MobileNotificationEventDelegate.h"
+#include "framework/Core/AnalyticsV2/Delegator/PaymentEventDelegator.h"
+#include "framework/Core/AnalyticsV2/Delegator/ResourceEventDelegator.h"
+#include "framework/Core/AnalyticsV2/Delegator/StageEventDelegator.h"
+#include "framework/Core/AnalyticsV2/Handlers/AdjustHelper.h"
 #include "services/Ads/AdMediation.h"
 #include "services/Service.h"
 
@@ -43,7 +43,11 @@ struct Sender {
     bool isInited = false;
 
     void CreateDelegators() {
-        const std::initializer_list<IEventDelegator*> delegators{&_stageEventDelegator, &_openAdEventDelegator, &_interstitialEventDelegator, &_rewardedEventDelegator, &_bannerEventDelegator, &_nativeAdEventDelegator, &_resourceEventDelegator, &_funnelEventDelegator, &_customEventDelegator, &_paymentEventDelegator, &_designEventDelegator, &_mobileNotificationEventDelegate};
+        const std::initializer_list<IEventDelegator*> delegators{
+            &_stageEventDelegator,    &_openAdEventDelegator, &_interstitialEventDelegator,
+            &_rewardedEventDelegator, &_bannerEventDelegator, &_nativeAdEventDelegator,
+            &_resourceEventDelegator, &_funnelEventDelegator, &_customEventDelegator,
+            &_paymentEventDelegator,  &_designEventDelegator, &_mobileNotificationEventDelegate};
         for (IEventDelegator* delegator : delegators) {
             delegator->Release();
             delegator->Init();

@@ -28,7 +28,8 @@ public:
         if (!Engine::Files::Exists(path)) return std::nullopt;
         try {
             Record record;
-            Engine::FromJson(Engine::Files::ReadOrThrow(path), record, Engine::ReadContext(path, Engine::ReadContext::Stored));
+            Engine::FromJson(Engine::Files::ReadOrThrow(path), record,
+                             Engine::ReadContext(path, Engine::ReadContext::Stored));
             return record;
         } catch (const std::exception& error) {
             LogFailure("load", error);

@@ -25,7 +25,8 @@ void Load(EBannerPosition position) {
 }
 
 void Show() {
-    if (!IsLoaded()) return Engine::Log::Error("[AdsHelper_Banner.Show] 초기화 되지 않았습니다. 초기화를 먼저 진행하세요.");
+    if (!IsLoaded())
+        return Engine::Log::Error("[AdsHelper_Banner.Show] 초기화 되지 않았습니다. 초기화를 먼저 진행하세요.");
     AdManager::ShowBanner();
 }
 

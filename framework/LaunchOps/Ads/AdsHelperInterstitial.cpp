@@ -111,7 +111,8 @@ bool IsAdReady() {
     const bool isReady = AdManager::IsInterstitialReady();
     const bool isIntervalOver = AdManager::IsIntervalOver();
     const bool isFirstIS = AdManager::IsFirstInterstitial();
-    Printer("IsAdReady").Log(Format("isReady: {0},  isIntervalOver: {1},  isFirstIS: {2}", isReady, isIntervalOver, isFirstIS));
+    Printer("IsAdReady")
+        .Log(Format("isReady: {0},  isIntervalOver: {1},  isFirstIS: {2}", isReady, isIntervalOver, isFirstIS));
     return isReady && (isIntervalOver || isFirstIS);
 }
 

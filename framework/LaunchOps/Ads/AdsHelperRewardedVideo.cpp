@@ -69,7 +69,8 @@ void _ShowRewardedVideo(const std::string& placement, const Callback& doneCallba
     AdsRewardedVideoEvent().Show(placement);
     printer.Call(Request);
     Paused::SetLock(Paused::ELockPlacement::AdsRewardedVideo, true);
-    AdManager::ShowRewardedVideo(std::bind_front(OnRequestEnded, placement, doneCallback), placement, true, LoadTimeOut);
+    AdManager::ShowRewardedVideo(std::bind_front(OnRequestEnded, placement, doneCallback), placement, true,
+                                 LoadTimeOut);
 }
 
 void ShowAs(std::string_view function, const std::string& details, ERewardedPlacement placement,

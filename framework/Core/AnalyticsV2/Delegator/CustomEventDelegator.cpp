@@ -54,7 +54,8 @@ class CustomEventHandler_ByteBrew : public ICustomEventHandler {
 void CustomEventDelegator::Send(const std::string& eventName, const std::vector<CustomEventStringParam>& stringParams,
                                 const std::vector<CustomEventLongParam>& longParams,
                                 const std::vector<CustomEventDoubleParam>& doubleParams) {
-    Dispatch(&ICustomEventHandler::SendCustomEvent, eventName, CustomEventParams{stringParams, longParams, doubleParams});
+    Dispatch(&ICustomEventHandler::SendCustomEvent, eventName,
+             CustomEventParams{stringParams, longParams, doubleParams});
 }
 
 void CustomEventDelegator::TryAddFirebaseHandler() {

@@ -29,7 +29,9 @@ public:
     using Value = std::optional<float>;
 
     void SendEvent(Name eventName, Value eventValue = {}) { Report({{}, eventName, eventValue}); }
-    void SendEvent(Name category, Name eventName, Value eventValue = {}) { Report({{category}, eventName, eventValue}); }
+    void SendEvent(Name category, Name eventName, Value eventValue = {}) {
+        Report({{category}, eventName, eventValue});
+    }
     void SendEvent(Name mainCategory, Name subCategory, Name eventName, Value eventValue = {}) {
         Report({{mainCategory, subCategory}, eventName, eventValue});
     }

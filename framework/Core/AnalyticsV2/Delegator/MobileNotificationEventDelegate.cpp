@@ -9,7 +9,8 @@ namespace {
 class MobileNotificationEventHandler_Firebase : public IMobileNotificationEventHandler {
     void Send(const std::string& action, const std::string& placement) override {
         if (!Handlers::FirebaseHelper::IsReady()) return;
-        DebugLogger::Log("MobileNotificationEventHandler_Firebase", "Send", "action: {0},  placement: {1}", action, placement);
+        DebugLogger::Log("MobileNotificationEventHandler_Firebase", "Send", "action: {0},  placement: {1}", action,
+                         placement);
         Handlers::FirebaseHelper::LogEvent("mobile_notification", {{"action", action}, {"placement", placement}});
     }
 };

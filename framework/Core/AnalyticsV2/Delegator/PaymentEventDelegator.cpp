@@ -20,8 +20,8 @@ float PriceOf(const Payment& payment) {
 class PaymentEventHandler_GameAnalytics : public IPaymentEventHandler {
     void Send(const Payment& payment) override {
         DebugLogger::Log("PaymentEventHandler_GameAnalytics", "Send", payment.Describe());
-        Services::Get<Services::GameplayAnalytics>().SendBusinessEvent(payment.currency, payment.amount, payment.itemType,
-                                                                       payment.itemId, payment.cartType);
+        Services::Get<Services::GameplayAnalytics>().SendBusinessEvent(
+            payment.currency, payment.amount, payment.itemType, payment.itemId, payment.cartType);
     }
 };
 
@@ -41,9 +41,9 @@ class PaymentEventHandler_Adjust : public IPaymentEventHandler {
     void Send(const Payment& payment) override {
         // Every price in the studio's stores ends in one of these.
         if (const int cents = payment.amount % 100; cents != 33 && cents != 66 && cents != 99) {
-            Engine::Log::Error(
-                Engine::Text::Format("[PaymentEventHandler_Adjust] found invalid price. {0},  itemType: {1},  itemId: {2}",
-                                     PriceOf(payment), payment.itemType, payment.itemId));
+            Engine::Log::Error(Engine::Text::Format(
+                "[PaymentEventHandler_Adjust] found invalid price. {0},  itemType: {1},  itemId: {2}", PriceOf(payment),
+                payment.itemType, payment.itemId));
             return;
         }
         DebugLogger::Log("PaymentEventHandler_Adjust", "Send", payment.Describe());

@@ -88,7 +88,9 @@ class StageEventHandler_Firebase : public IStageEventHandler {
 
 class StageEventHandler_Adjust : public IStageEventHandler {
     void StartStage(const StageName& stage) override { Track(stage, ESpecificActionStyle::Start, "SendStartEvent"); }
-    void CompleteStage(const StageName& stage, int) override { Track(stage, ESpecificActionStyle::End, "SendCompleteEvent"); }
+    void CompleteStage(const StageName& stage, int) override {
+        Track(stage, ESpecificActionStyle::End, "SendCompleteEvent");
+    }
     void FailStage(const StageName&) override {}
 
     static void Track(const StageName& stage, ESpecificActionStyle action, std::string_view funcName) {
@@ -117,14 +119,16 @@ class StageEventHandler_Funnel : public IStageEventHandler {
 
     static std::string StepOf(const StageName& stage) {
         std::string step;
-        if (stage.worldId) step = Format("{0}{1:D3}_", stage.worldType.value_or(Of(EFunnelEventKey::World)), *stage.worldId);
+        if (stage.worldId)
+            step = Format("{0}{1:D3}_", stage.worldType.value_or(Of(EFunnelEventKey::World)), *stage.worldId);
         step += Format("{0}{1:D3}", stage.stageType.value_or(Of(EFunnelEventKey::Level)), stage.stageId);
         return stage.stateName ? step + '_' + *stage.stateName : step;
     }
 
     static void Send(const StageName& stage, EFunnelAction action, const std::string& step) {
         if (stage.stageId > AnalyticsSender::Settings().AutoFunnelLastStage()) return;
-        Services::Get<Services::GameplayAnalytics>().SendDesignEvent(FunnelEventName(EFunnelCategory::Tutorial, action, step));
+        Services::Get<Services::GameplayAnalytics>().SendDesignEvent(
+            FunnelEventName(EFunnelCategory::Tutorial, action, step));
     }
 };
 
@@ -136,7 +140,8 @@ class StageEventHandler_ByteBrew : public IStageEventHandler {
     void FailStage(const StageName& stage) override { Send(Status::Failed, stage); }
 
     static void Send(Status status, const StageName& stage, const std::optional<std::string>& value = {}) {
-        Services::Get<Services::LiveAnalytics>().SendProgressionEvent(status, WorldText(stage), StageText(stage), value);
+        Services::Get<Services::LiveAnalytics>().SendProgressionEvent(status, WorldText(stage), StageText(stage),
+                                                                      value);
     }
 };
 

@@ -17,7 +17,10 @@ struct StageName {
     StageName(std::string stageType, int stageId) : stageType(std::move(stageType)), stageId(stageId) {}
     StageName(std::string worldType, int worldId, std::string stageType, int stageId,
               std::optional<std::string> stateName = {})
-        : worldType(std::move(worldType)), worldId(worldId), stageType(std::move(stageType)), stageId(stageId),
+        : worldType(std::move(worldType)),
+          worldId(worldId),
+          stageType(std::move(stageType)),
+          stageId(stageId),
           stateName(std::move(stateName)) {}
 
     std::optional<std::string> worldType;
@@ -37,7 +40,9 @@ public:
 class StageEventDelegator : public EventDelegator<IStageEventHandler> {
 public:
     void StartStage(const StageName& stage) { Dispatch(&IStageEventHandler::StartStage, stage); }
-    void CompleteStage(const StageName& stage, int score) { Dispatch(&IStageEventHandler::CompleteStage, stage, score); }
+    void CompleteStage(const StageName& stage, int score) {
+        Dispatch(&IStageEventHandler::CompleteStage, stage, score);
+    }
     void FailStage(const StageName& stage) { Dispatch(&IStageEventHandler::FailStage, stage); }
 
 private:

@@ -4,8 +4,8 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/Platform/Application.h"
 #include "engine/Core/Global.h"
+#include "engine/Platform/Application.h"
 #include "engine/Platform/Device.h"
 #include "engine/Platform/Http.h"
 #include "framework/BuildTools/BuildSetting.h"
@@ -85,7 +85,8 @@ private:
     void TakeCountry(const Http::Response& response) {
         const std::string code(Engine::Text::Trim(response.body));
         if (!response.Ok() || !IsCountryCode(code)) {
-            Engine::Log::Error("Error fetching country code: " + (response.Ok() ? "The reply is no country code" : response.error));
+            Engine::Log::Error("Error fetching country code: " +
+                               (response.Ok() ? "The reply is no country code" : response.error));
             const std::scoped_lock lock(mutex);
             data.countryCode = UnknownCountry;
             return;

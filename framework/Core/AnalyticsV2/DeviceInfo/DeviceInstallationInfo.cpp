@@ -87,7 +87,9 @@ void Update(const auto& change) {
 }  // namespace
 
 void RecordAccessDate() {
-    Update([](DeviceInstallationInfoData& data) { return data.AddAccessedDate(Engine::Time::Utc().ToString(DateTime::IsoDate)); });
+    Update([](DeviceInstallationInfoData& data) {
+        return data.AddAccessedDate(Engine::Time::Utc().ToString(DateTime::IsoDate));
+    });
 }
 
 void SetUserAcquisitionChannel(const std::string& channel, const std::string& campaign) {

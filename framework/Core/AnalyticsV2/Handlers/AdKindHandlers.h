@@ -8,7 +8,8 @@
 namespace Quillbarn::Core::AnalyticsV2::Handlers {
 
 struct BannerEventHandler_GameAnalytics : AdsEventHandler_GameAnalytics {
-    BannerEventHandler_GameAnalytics() : AdsEventHandler_GameAnalytics("BannerEventHandler_GameAnalytics", AdType::Banner) {}
+    BannerEventHandler_GameAnalytics()
+        : AdsEventHandler_GameAnalytics("BannerEventHandler_GameAnalytics", AdType::Banner) {}
 };
 
 struct InterstitialEventHandler_GameAnalytics : AdsEventHandler_GameAnalytics {
@@ -60,8 +61,8 @@ struct NativeAdEventHandler_Firebase : AdsEventHandler_Firebase {
 
 struct OpenAdEventHandler_Firebase : AdsEventHandler_Firebase {
     OpenAdEventHandler_Firebase()
-        : AdsEventHandler_Firebase({"OpenAdEventHandler_Firebase", EFirebaseEvent::ad_openad, "av2_oaeh_if",
-                                    EFirebaseAction::complete}) {}
+        : AdsEventHandler_Firebase(
+              {"OpenAdEventHandler_Firebase", EFirebaseEvent::ad_openad, "av2_oaeh_if", EFirebaseAction::complete}) {}
 };
 
 struct BannerEventHandler_Adjust : AdsEventHandler_Adjust {
@@ -83,7 +84,8 @@ struct BannerEventHandler_ByteBrew : AdsEventHandler_ByteBrew {
 };
 
 struct InterstitialEventHandler_ByteBrew : AdsEventHandler_ByteBrew {
-    InterstitialEventHandler_ByteBrew() : AdsEventHandler_ByteBrew({.eventName = "ad_is", .watchedStep = EAdStep::Show}) {}
+    InterstitialEventHandler_ByteBrew()
+        : AdsEventHandler_ByteBrew({.eventName = "ad_is", .watchedStep = EAdStep::Show}) {}
 };
 
 struct RewardedEventHandler_ByteBrew : AdsEventHandler_ByteBrew {

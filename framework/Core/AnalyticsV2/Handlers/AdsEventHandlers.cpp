@@ -137,7 +137,8 @@ void ImpressionCounter::CountImpression(ESpecificValueStyle style) {
 }
 
 void ImpressionCounter::TrySendImpressionEvent(ESpecificValueStyle style, int value) {
-    const auto token = AdjustEventSettings::Instance().TryGetSpecificEventToken(style, ESpecificActionStyle::Allways, value);
+    const auto token =
+        AdjustEventSettings::Instance().TryGetSpecificEventToken(style, ESpecificActionStyle::Allways, value);
     if (token) OnMilestone(style, value, *token);
 }
 

@@ -46,8 +46,9 @@ void StageEventHandler_Dummy::FailStage(const StageName& stage) {
 }
 
 void ResourceEventHandler_Dummy::Report(const ResourceReport& report) {
-    Engine::Log::Info(Format("<color=ff8855>[Analytics]</color> {0} currency: {1},  amount: {2},  placement: {3},  itemId: {4}",
-                             report.flow, report.currency, report.amount, report.placement, report.itemId));
+    Engine::Log::Info(
+        Format("<color=ff8855>[Analytics]</color> {0} currency: {1},  amount: {2},  placement: {3},  itemId: {4}",
+               report.flow, report.currency, report.amount, report.placement, report.itemId));
 }
 
 void PaymentEventHandler_Dummy::Send(const Payment& payment) {
@@ -63,7 +64,8 @@ void MobileNotificationEventHandler_Dummy::Send(const std::string& action, const
     DebugLogger::Log("MobileNotificationEventHandler_Dummy", "Send", "action: {0},  placement: {1}", action, placement);
 }
 
-void FunnelEventHandler_Dummy::SendFunnelEvent(EFunnelCategory category, EFunnelAction action, const std::string& eventLog) {
+void FunnelEventHandler_Dummy::SendFunnelEvent(EFunnelCategory category, EFunnelAction action,
+                                               const std::string& eventLog) {
     DebugLogger::Log("FunnelEventHandler_Dummy", "SendFunnelEvent", FunnelEventName(category, action, eventLog));
 }
 

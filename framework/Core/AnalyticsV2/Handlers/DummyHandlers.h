@@ -32,11 +32,13 @@ struct BannerEventHanlder_Dummy : AdsEventHandler_Dummy {
 };
 
 struct InterstitialEventHandler_Dummy : AdsEventHandler_Dummy {
-    InterstitialEventHandler_Dummy() : AdsEventHandler_Dummy("Interstitial", ESpecificValueStyle::AdImpression_Interstitial) {}
+    InterstitialEventHandler_Dummy()
+        : AdsEventHandler_Dummy("Interstitial", ESpecificValueStyle::AdImpression_Interstitial) {}
 };
 
 struct RewardedEventHandler_Dummy : AdsEventHandler_Dummy {
-    RewardedEventHandler_Dummy() : AdsEventHandler_Dummy("RewardedVideo", ESpecificValueStyle::AdImpression_RewardedVideo) {}
+    RewardedEventHandler_Dummy()
+        : AdsEventHandler_Dummy("RewardedVideo", ESpecificValueStyle::AdImpression_RewardedVideo) {}
 };
 
 struct NativeAdEventHandler_Dummy : AdsEventHandler_Dummy {

@@ -27,13 +27,13 @@ struct Converter {
 
 EventParameters ImpressionParameters(const RevenuePaidInfo& info, EventValue adType) {
     return {{"ad_platform", AnalyticsSender::AdPlatform},
-                               {"ad_source", info.NetworkName},
-                               {"ad_unit_name", info.AdUnitId},
-                               {"ad_format", info.NetworkPlacement},
-                               {"ad_type", std::move(adType)},
-                               {"currency", "USD"},
-                               {"value", info.Revenue},
-                               {"revenue", info.Revenue}};
+            {"ad_source", info.NetworkName},
+            {"ad_unit_name", info.AdUnitId},
+            {"ad_format", info.NetworkPlacement},
+            {"ad_type", std::move(adType)},
+            {"currency", "USD"},
+            {"value", info.Revenue},
+            {"revenue", info.Revenue}};
 }
 
 }  // namespace

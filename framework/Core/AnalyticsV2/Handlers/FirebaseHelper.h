@@ -12,21 +12,53 @@ namespace Quillbarn::Core::AnalyticsV2::Handlers {
 
 // The vocabulary of the event-analytics service. The members' names are what is sent.
 enum class EFirebaseEvent {
-    ad_interstitial, ad_rewarded, ad_banner, ad_impression_invalid, ad_native, ad_openad, level_start, level_end,
-    tutorial_complete, earn_virtual_currency, spend_virtual_currency
+    ad_interstitial,
+    ad_rewarded,
+    ad_banner,
+    ad_impression_invalid,
+    ad_native,
+    ad_openad,
+    level_start,
+    level_end,
+    tutorial_complete,
+    earn_virtual_currency,
+    spend_virtual_currency
 };
 ENGINE_ENUM(EFirebaseEvent, ad_interstitial, ad_rewarded, ad_banner, ad_impression_invalid, ad_native, ad_openad,
             level_start, level_end, tutorial_complete, earn_virtual_currency, spend_virtual_currency)
 
 enum class EFirebaseAction {
-    load, fail_load, loaded, prompt, start, fail_start, show, fail_show, complete, fail_complete, click, revenue_paid
+    load,
+    fail_load,
+    loaded,
+    prompt,
+    start,
+    fail_start,
+    show,
+    fail_show,
+    complete,
+    fail_complete,
+    click,
+    revenue_paid
 };
 ENGINE_ENUM(EFirebaseAction, load, fail_load, loaded, prompt, start, fail_start, show, fail_show, complete,
             fail_complete, click, revenue_paid)
 
 enum class EFirebaseParamKey {
-    action, placement, is_first, world_id, stage_id, stage_state, fail, success, timespent, virtual_currency_name,
-    item_name, value, fail_platform, fail_code
+    action,
+    placement,
+    is_first,
+    world_id,
+    stage_id,
+    stage_state,
+    fail,
+    success,
+    timespent,
+    virtual_currency_name,
+    item_name,
+    value,
+    fail_platform,
+    fail_code
 };
 ENGINE_ENUM(EFirebaseParamKey, action, placement, is_first, world_id, stage_id, stage_state, fail, success, timespent,
             virtual_currency_name, item_name, value, fail_platform, fail_code)

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "engine/Platform/Application.h"
 #include "engine/Core/Global.h"
 #include "engine/Core/JsonTree.h"
 #include "engine/Core/Math.h"
 #include "engine/Core/Text.h"
 #include "engine/Core/Time.h"
+#include "engine/Platform/Application.h"
 #include "framework/BuildTools/BuildSetting.h"
 #include "framework/Core/AnalyticsV2/DeviceInfo/DeviceInfoManager.h"
 #include "framework/Core/AnalyticsV2/DeviceInfo/DeviceInstallationInfo.h"
@@ -67,7 +67,8 @@ float RoundAsDecimal(T value, double scale) {
 
 bool IsMirrored(std::string_view eventName) {
     const auto contains = [](std::string_view text, std::string_view part) { return text.find(part) != text.npos; };
-    return contains(Text::Lower(std::string(Engine::Application::Identifier())), BuildTools::BuildSetting::STUDIO_BUNDLE_PREFIX()) &&
+    return contains(Text::Lower(std::string(Engine::Application::Identifier())),
+                    BuildTools::BuildSetting::STUDIO_BUNDLE_PREFIX()) &&
            !contains(eventName, "ADFN_") && !contains(eventName, "ERROR_");
 }
 

@@ -42,7 +42,9 @@ bool IsAccepted(const Http::Response& response) {
 
 class Sender {
 public:
-    Sender() : request(Http::Request::Post(BuildSetting::STUDIO_URL() + "/write_to_bigquery", "application/json; charset=utf-8", "")) {
+    Sender()
+        : request(Http::Request::Post(BuildSetting::STUDIO_URL() + "/write_to_bigquery",
+                                      "application/json; charset=utf-8", "")) {
         request.maxReplyBytes = MaxReplyBytes;
         request.caFile = BuildSetting::CA_FILE();
         _sendThread = std::jthread([this](const std::stop_token& stop) { SendProc(stop); });

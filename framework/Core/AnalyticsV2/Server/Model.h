@@ -50,7 +50,8 @@ struct IaaData : BaseData {
     std::string ad_placement;
     std::string waterfall;
     float revenue = 0;
-    ENGINE_FIELDS(IaaData, BaseData, ad_format, placement, ad_unit_id, idfa, idfv, network, ad_placement, waterfall, revenue)
+    ENGINE_FIELDS(IaaData, BaseData, ad_format, placement, ad_unit_id, idfa, idfv, network, ad_placement, waterfall,
+                  revenue)
 };
 
 /// A purchase.

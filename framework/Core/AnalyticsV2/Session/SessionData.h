@@ -35,8 +35,8 @@ struct SessionData {
     std::string userTotalPlayTime;
     std::string currentDate;
     std::string lastSessionEndTime;  ///< The last orderly quit.
-    ENGINE_RECORD(sessionStartTime, elapsedTime, sessionCount, sessionId, todayPlayTime, totalPlayTime, userTotalPlayTime,
-                  currentDate, lastSessionEndTime)
+    ENGINE_RECORD(sessionStartTime, elapsedTime, sessionCount, sessionId, todayPlayTime, totalPlayTime,
+                  userTotalPlayTime, currentDate, lastSessionEndTime)
 
 private:
     /// Whether `now` lies on another day than `currentDate`, which then becomes that day.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/Common/SingletonBase.h"
+
+/// Decides when the game asks for an interstitial; the pacing rules then decide whether one is shown. The first
+/// request prefers a moment when the player has just achieved something, and later ones follow the remote interval.
+class AdvertisementManager : public SingletonBase<AdvertisementManager> {
+public:
+    /// Marks a purchase or an upgrade. The next frame step clears it.
+    bool DidGoodAction() const { return didGoodAction; }
+    void SetDidGoodAction(bool value) { didGoodAction = value; }
+
+private:
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    bool IsAdDue() const;
+    void RequestAd();
+
+    // Seconds of play outside requests.
+    float minIntervalForFirstAds = 180.f;
+    float maxIntervalForFirstAds = 300.f;
+    float interval = 180.f;
+    float adsPassed = 0.f;
+    bool didGoodAction = false;
+    ENGINE_FIELDS(AdvertisementManager, Component, minIntervalForFirstAds, maxIntervalForFirstAds, interval, adsPassed,
+                  didGoodAction)
+
+    bool hasFirstAdsShown = false;
+    bool isShowingAds = false;
+};

@@ -1,0 +1,4 @@
+#include "game/Managers/ServiceManagers.h"
+
+ENGINE_COMPONENT(FacebookManager)
+ENGINE_COMPONENT(GameAnalyticsManager)

@@ -12,7 +12,7 @@ void SceneOutlineRenderPass::Setup() {
 }
 
 void SceneOutlineRenderPass::InitMaterialIfNeeded() {
-    if (!m_SceneOutlineMaterial) m_SceneOutlineMaterial = Engine::PassMaterial::FromShader("Norvel/SceneOutline");
+    if (!m_SceneOutlineMaterial) m_SceneOutlineMaterial = std::make_unique<Engine::PassMaterial>("Norvel/SceneOutline");
 }
 
 void SceneOutlineRenderPass::OnCameraSetup(const Engine::RenderingData& renderingData) {
@@ -31,11 +31,10 @@ void SceneOutlineRenderPass::Execute(Engine::RenderContext& context, const Engin
     const Engine::ProfilingScope scope(m_ProfilingSampler.value());
     if (!m_Volume) m_Volume = Engine::VolumeStack::Current().Get<SceneOutline>();
     InitMaterialIfNeeded();
-    if (!m_Volume || !m_Volume->IsActive() || !m_SceneOutlineMaterial || !m_TempDest) return;
+    if (!m_Volume || !m_Volume->IsActive() || !m_TempDest) return;
 
     SetProperties(*m_Volume);
-    context.Blit(*m_Source, *m_TempDest, *m_SceneOutlineMaterial, BLITTEXTURE);
-    m_TempDest->CopyTo(*m_Source);
+    if (context.Blit(*m_Source, *m_TempDest, *m_SceneOutlineMaterial, BLITTEXTURE)) m_TempDest->CopyTo(*m_Source);
 }
 
 void SceneOutlineRenderPass::SetProperties(const SceneOutline& settings) {
@@ -65,6 +64,10 @@ void SceneOutlineRenderPass::SetProperties(const SceneOutline& settings) {
     set(NORMALTHRESHOLD_ID, settings.normalThreshold);
     set(NORMALCHECKDIRECTION_ID, settings.normalCheckDirection);
     set(DEBUGMODE_ID, settings.debugMode);
+
+    std::string unused = settings.enableNormalOutline.Value() ? "" : "NO_NORMALS ";
+    if (settings.depthSampleType.Value() != SceneOutlineDepthSample::NineTiles) unused += "NO_DIAGONALS";
+    m_SceneOutlineMaterial->SetKeywords(std::move(unused));
 }
 
 }  // namespace Norvel

@@ -1,4 +1,5 @@
 // Matte surfaces under sun, sky and lamps, lit in linear light.
+// Keywords: SHADOWS, FINE (softer shadows), LAMPS, WATER.
 #include "Instances"
 
 #ifdef VERTEX
@@ -47,7 +48,6 @@ uniform vec3 _GroundColor;
 uniform highp sampler2DShadow _ShadowMap;
 uniform mat4 _WorldToShadow;
 uniform vec2 _ShadowBlur;
-uniform int _ShadowTaps;  // 0, 4 or 8
 
 // Lamp light seen from above, and the corner and inverse size of the ground that it covers.
 uniform sampler2D _LampMap;
@@ -56,18 +56,20 @@ uniform vec4 _LampArea;
 const float Unlit = 1.0, Water = 2.0, Belt = 3.0;
 const float ShadowNormalOffset = 0.035;
 
-float FourTaps(vec3 at, vec2 arm) {
-    vec3 a = vec3(arm * _ShadowBlur, 0.0), b = vec3(vec2(-arm.y, arm.x) * _ShadowBlur, 0.0);
-    return 0.25 * (textureLod(_ShadowMap, at + a, 0.0) + textureLod(_ShadowMap, at - a, 0.0) +
-                   textureLod(_ShadowMap, at + b, 0.0) + textureLod(_ShadowMap, at - b, 0.0));
+float TwoTaps(vec3 at, vec2 arm) {
+    vec3 offset = vec3(arm * _ShadowBlur, 0.0);
+    return 0.5 * (textureLod(_ShadowMap, at + offset, 0.0) + textureLod(_ShadowMap, at - offset, 0.0));
 }
 
 float Sunlight(vec3 n) {
-    if (_ShadowTaps == 0) return 1.0;
     vec3 at = (_WorldToShadow * vec4(worldPosition + n * ShadowNormalOffset, 1.0)).xyz;
     if (any(greaterThan(abs(at - 0.5), vec3(0.5)))) return 1.0;
-    if (_ShadowTaps == 4) return FourTaps(at, vec2(0.5, 0.25));
-    return 0.5 * (FourTaps(at, vec2(0.8, 0.35)) + FourTaps(at, vec2(0.16, 0.38)));
+#ifdef FINE
+    return (TwoTaps(at, vec2(0.8, 0.35)) + TwoTaps(at, vec2(-0.35, 0.8)) + TwoTaps(at, vec2(0.16, 0.38)) +
+            TwoTaps(at, vec2(-0.38, 0.16))) / 4.0;
+#else
+    return TwoTaps(at, vec2(0.25));
+#endif
 }
 
 // Broad swells of light, and short glints that drift, grow and shrink, one to a cell.
@@ -90,11 +92,19 @@ vec3 Striped(vec3 base) { return base * mix(0.6, 1.15, smoothstep(0.1, 0.16, abs
 void main() {
     vec3 n = normalize(worldNormal);
     vec3 base = albedo.rgb;
+#ifdef WATER
     if (marks.x == Water) base = Rippled(base);
+#endif
     if (marks.x == Belt) base = Striped(base);
 
-    vec3 light = mix(_GroundColor, _SkyColor, n.y * 0.5 + 0.5) + _SunColor * max(dot(n, _ToSun), 0.0) * Sunlight(n);
-    if (_LampArea.z > 0.0) light += textureLod(_LampMap, (worldPosition.xz - _LampArea.xy) * _LampArea.zw, 0.0).rgb;
+    float sunlit = 1.0;
+#ifdef SHADOWS
+    sunlit = Sunlight(n);
+#endif
+    vec3 light = mix(_GroundColor, _SkyColor, n.y * 0.5 + 0.5) + _SunColor * max(dot(n, _ToSun), 0.0) * sunlit;
+#ifdef LAMPS
+    light += textureLod(_LampMap, (worldPosition.xz - _LampArea.xy) * _LampArea.zw, 0.0).rgb;
+#endif
     if (marks.x == Unlit) light = vec3(1.0);
 
     result = vec4(pow(min(base * light, 1.0), vec3(1.0 / 2.2)), 1.0) * albedo.a;

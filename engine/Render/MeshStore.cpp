@@ -42,17 +42,22 @@ StoredMesh::Vertex Pack(const Vertex& vertex, const Coloring& coloring) {
             {vertex.joint, static_cast<std::uint8_t>(vertex.surface), vertex.outline, 0}};
 }
 
+Solidity SolidityOf(const Vertex& corner) {
+    if (corner.color[3] < 255) return Solidity::SeeThrough;
+    if (corner.surface == Surface::Water) return Solidity::Water;
+    return corner.shadow != 0 ? Solidity::CastsShadow : Solidity::CastsNone;
+}
+
 ChunkKey KeyOf(const Vertex& corner, bool wide) {
-    const Solidity solidity = corner.color[3] < 255 ? Solidity::SeeThrough
-                              : corner.shadow != 0  ? Solidity::CastsShadow
-                                                    : Solidity::CastsNone;
     const glm::ivec3 cell = wide ? glm::ivec3(glm::floor(corner.position / ChunkMetres)) : glm::ivec3(0);
-    return {solidity, cell.z, cell.x};
+    return {SolidityOf(corner), cell.z, cell.x};
 }
 
 void CutIntoChunks(const Mesh& mesh, StoredMesh& stored) {
     std::map<ChunkKey, std::vector<std::uint32_t>> groups;
-    for (auto corners = mesh.indices.begin(); corners != mesh.indices.end(); corners += 3) {
+    // Later parts mostly cover earlier ones, and what is drawn first spares the shading of what it hides.
+    for (auto corners = mesh.indices.end(); corners != mesh.indices.begin();) {
+        corners -= 3;
         std::vector<std::uint32_t>& group = groups[KeyOf(mesh.vertices.at(*corners), stored.wide)];
         group.insert(group.end(), corners, corners + 3);
     }

@@ -15,7 +15,7 @@ class Model;
 struct Mesh;
 
 /// Which passes a triangle takes part in. A mesh keeps its triangles in this order.
-enum class Solidity { CastsShadow, CastsNone, SeeThrough };
+enum class Solidity { CastsShadow, CastsNone, Water, SeeThrough };
 
 /// A mesh in one colouring, arranged for drawing.
 struct StoredMesh {

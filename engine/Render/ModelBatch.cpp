@@ -1,6 +1,7 @@
 #include "engine/Render/ModelBatch.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 #include <glm/matrix.hpp>
@@ -17,9 +18,22 @@ constexpr int TableWidth = 1024;
 /// The shadow map and the lamp map take the units before it.
 constexpr int TableUnit = 2;
 
-bool TakesPart(Solidity solidity, ModelBatch::Pass pass) {
-    if (pass == ModelBatch::Shadow) return solidity == Solidity::CastsShadow;
-    return (solidity == Solidity::SeeThrough) == (pass == ModelBatch::SeeThrough);
+ModelBatch::Pass CameraPassOf(Solidity solidity) {
+    if (solidity == Solidity::SeeThrough) return ModelBatch::SeeThrough;
+    return solidity == Solidity::Water ? ModelBatch::Water : ModelBatch::Opaque;
+}
+
+/// The first index and the count of a mesh's triangles in a pass.
+std::pair<std::size_t, std::size_t> RangeOf(const StoredMesh& mesh, ModelBatch::Pass pass) {
+    std::size_t first = 0;
+    std::size_t count = 0;
+    for (const StoredMesh::Chunk& chunk : mesh.chunks) {
+        const bool casts = chunk.solidity == Solidity::CastsShadow;
+        if (pass == ModelBatch::Shadow ? !casts : pass != CameraPassOf(chunk.solidity)) continue;
+        if (count == 0) first = chunk.first;
+        count += chunk.count;
+    }
+    return {first, count};
 }
 
 }  // namespace
@@ -83,6 +97,7 @@ void ModelBatch::Finish(const Sight& sight) {
         first = end;
     }
     if (vertexBudget == 0) vertexBudget = std::max(LeastVertexBudget, 2 * meshes->SharedVertexCount());
+    std::ranges::sort(pieces[Opaque], std::greater(), &Piece::order);
     if (pieces != uploadedPieces) UploadIndices();
     UploadTable();
 }
@@ -91,13 +106,16 @@ void ModelBatch::Merge(const Item& item, const StoredMesh::Copy& copy, const Sig
     mergedEntries.emplace_back(copy.number, &item);
     const bool wide = item.mesh->wide;
     for (const StoredMesh::Chunk& chunk : item.mesh->chunks) {
-        const Bounds bounds = wide ? Transformed(chunk.bounds, item.world) : Bounds();
-        const Piece piece{&item.mesh->indices[chunk.first], chunk.count, copy.firstVertex, item.mirrored};
-        if (item.shadows && TakesPart(chunk.solidity, Shadow) && (!wide || sight.SeesShadowOf(bounds))) {
+        const Bounds bounds = Transformed(chunk.bounds, item.world);
+        const bool casts = chunk.solidity == Solidity::CastsShadow;
+        // Layers of ground go last and from the top down, so that the hidden ones are never shaded.
+        const float order = casts ? std::numeric_limits<float>::max() : bounds.max.y;
+        const Piece piece{&item.mesh->indices[chunk.first], chunk.count, copy.firstVertex, item.mirrored, order};
+        if (item.shadows && casts && (!wide || sight.SeesShadowOf(bounds))) {
             pieces[Shadow].push_back(piece);
         }
         if (item.visible && (!wide || sight.Sees(bounds))) {
-            pieces[item.tint.a < 1.f || TakesPart(chunk.solidity, SeeThrough) ? SeeThrough : Opaque].push_back(piece);
+            pieces[item.tint.a < 1.f ? SeeThrough : CameraPassOf(chunk.solidity)].push_back(piece);
         }
     }
 }
@@ -140,19 +158,20 @@ void ModelBatch::UploadTable() {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, TableWidth, height, GL_RGBA, GL_FLOAT, table.data());
 }
 
+bool ModelBatch::IsEmpty(Pass pass) const {
+    const auto takesPart = [pass](const Repeat& repeat) { return RangeOf(*repeat.mesh, pass).second > 0; };
+    return pieces[pass].empty() && std::ranges::none_of(repeats, takesPart);
+}
+
 void ModelBatch::Draw(Pass pass, Shader& shader) {
     static const ShaderProperty FirstInstance = "_FirstInstance";
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
+    // A mesh is stored last part first: of two parts in one plane, the later still shows.
+    glDepthFunc(GL_LESS);
     shader.Set("_Instances", *tableTexture, TableUnit);
     for (const Repeat& repeat : repeats) {
-        std::size_t first = 0;
-        std::size_t count = 0;
-        for (const StoredMesh::Chunk& chunk : repeat.mesh->chunks) {
-            if (!TakesPart(chunk.solidity, pass)) continue;
-            if (count == 0) first = chunk.first;
-            count += chunk.count;
-        }
+        const auto [first, count] = RangeOf(*repeat.mesh, pass);
         const int skipped = pass == Shadow ? repeat.count - repeat.shadowCount : 0;
         shader.Set(FirstInstance, static_cast<int>(meshes->CopyCount()) + repeat.firstEntry + skipped);
         meshes->Alone(*repeat.mesh).Draw(first, count, pass == Shadow ? repeat.shadowCount : repeat.visibleCount);

@@ -39,7 +39,7 @@ struct Sight {
 /// the rest together. Since matrices come from a table, what is merged is still free to move, pose and hide.
 class ModelBatch {
 public:
-    enum Pass { Shadow, Opaque, SeeThrough, PassCount };
+    enum Pass { Shadow, Opaque, Water, SeeThrough, PassCount };
 
     MeshStore& Meshes() { return *meshes; }
 
@@ -47,6 +47,7 @@ public:
     /// `pose` holds a model-space matrix for each joint, or nothing for a model at rest.
     void Add(const ModelInstance& instance, std::span<const Mat4> pose = {});
     void Finish(const Sight& sight);
+    bool IsEmpty(Pass pass) const;
     /// Draws with a shader that is in use and includes "Instances".
     void Draw(Pass pass, Shader& shader);
 
@@ -63,6 +64,7 @@ private:
         std::uint32_t count;
         std::uint32_t firstVertex;
         bool mirrored;
+        float order;  ///< Higher pieces are drawn first.
 
         bool operator==(const Piece&) const = default;
     };

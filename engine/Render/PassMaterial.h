@@ -1,7 +1,6 @@
 #pragma once
 
-#include <memory>
-#include <string_view>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -14,18 +13,18 @@ class PassMaterial {
 public:
     using Value = std::variant<float, Color>;
 
-    /// Null, and logged once, when the shader is missing or does not compile.
-    static std::unique_ptr<PassMaterial> FromShader(std::string_view name);
-
-    explicit PassMaterial(Shader& shader) : shader(shader) {}
+    explicit PassMaterial(std::string shaderName) : shaderName(std::move(shaderName)) {}
 
     void Set(ShaderProperty property, Value value);
+    /// Chooses the shader's variant; see `Shader::Find`.
+    void SetKeywords(std::string value) { keywords = std::move(value); }
 
-    /// Puts the shader in use with these values.
-    Shader& Use() const;
+    /// Puts the shader in use with these values. Null, and logged once, when it is missing or does not compile.
+    Shader* Use() const;
 
 private:
-    Shader& shader;
+    std::string shaderName;
+    std::string keywords;
     std::vector<std::pair<ShaderProperty, Value>> values;
 };
 

@@ -31,10 +31,12 @@ bool DrawsInSoftware() {
 
 float ScaleFor(glm::ivec2 size) {
     if (Graphics::RenderScale() > 0.f) return Graphics::RenderScale();
-    if (Window::IsOpen() && DrawsInSoftware()) return 1.f;
     // A screen with more pixels than this has them so small that the cheaper smoothing does.
-    constexpr float MostPixelsToDouble = 1.1e6f;
-    return static_cast<float>(size.x) * static_cast<float>(size.y) <= MostPixelsToDouble ? 2.f : 1.f;
+    constexpr float ManyPixels = 1.1e6f;
+    const float pixels = static_cast<float>(size.x) * static_cast<float>(size.y);
+    // Someone playing without a graphics card needs frames more than pixels.
+    if (Window::IsOpen() && DrawsInSoftware()) return std::min(std::sqrt(ManyPixels / pixels), 1.f);
+    return pixels <= ManyPixels ? 2.f : 1.f;
 }
 
 template <class Renderer>
@@ -100,6 +102,7 @@ void Pipeline::DrawOpaque(const View& view, SceneBuffers& buffers, bool fine) {
     light.DrawLamps(view, quads);
     buffers.BeginOpaque(view.background);
     DrawModels(ModelBatch::Opaque, view);
+    DrawModels(ModelBatch::Water, view);
 
     const AmbientOcclusion* occlusion = VolumeStack::Current().Get<AmbientOcclusion>();
     if (occlusion && occlusion->IsActive()) ScreenPasses::DrawAmbientOcclusion(buffers, view, *occlusion);
@@ -122,9 +125,10 @@ void Pipeline::DrawModels(ModelBatch::Pass pass, const View& view) {
 }
 
 void DrawLitModels(ModelBatch& models, ModelBatch::Pass pass, const View& view, SceneLight& light) {
-    Shader* shader = Shader::Find("Model");
+    if (models.IsEmpty(pass)) return;
+    Shader* shader = Shader::Find("Model", light.Keywords() + (pass == ModelBatch::Opaque ? "" : "WATER"));
     if (!shader) return;
-    const bool opaque = pass == ModelBatch::Opaque;
+    const bool opaque = pass != ModelBatch::SeeThrough;
     Gl::SetState(opaque ? Gl::Blend::Off : Gl::Blend::Premultiplied,
                  opaque ? Gl::Depth::TestAndWrite : Gl::Depth::Test);
     shader->Use();

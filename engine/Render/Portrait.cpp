@@ -54,6 +54,7 @@ void Paint(const Model& model, const PortraitPose& pose, SceneBuffers& buffers) 
     light.Begin({.toSun = {-0.45f, 0.65f, -0.6f}});
     buffers.BeginOpaque(view.background);
     DrawLitModels(batch, ModelBatch::Opaque, view, light);
+    DrawLitModels(batch, ModelBatch::Water, view, light);
     const float rim = RimShare * static_cast<float>(std::min(buffers.Size().x, buffers.Size().y));
     const Bounds bounds = Transformed({model.BoundsMin(), model.BoundsMax()}, world);
     ScreenPasses::DrawHighlights(buffers, view, {&RimColor, 1}, std::max(rim, 2.f), bounds);

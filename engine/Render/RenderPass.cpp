@@ -6,14 +6,16 @@
 
 namespace Engine {
 
-void RenderContext::Blit(RenderTarget& source, RenderTarget& destination, const PassMaterial& material,
+bool RenderContext::Blit(RenderTarget& source, RenderTarget& destination, const PassMaterial& material,
                          ShaderProperty sourceName) {
+    Shader* shader = material.Use();
+    if (!shader) return false;
     destination.Bind();
     Gl::SetState(Gl::Blend::Off, Gl::Depth::Off);
-    Shader& shader = material.Use();
-    shader.Set(sourceName, *source.ColorTexture(), 0);
-    buffers.SetInputs(shader, view);
+    shader->Set(sourceName, *source.ColorTexture(), 0);
+    buffers.SetInputs(*shader, view);
     Gl::DrawFullScreen();
+    return true;
 }
 
 std::vector<RendererFeature::Factory>& RendererFeature::Factories() {

@@ -28,8 +28,8 @@ public:
     RenderContext(SceneBuffers& buffers, const View& view) : buffers(buffers), view(view) {}
 
     /// Fills `destination` through the material, whose shader reads `source` under the name `sourceName` and the
-    /// camera's depth and normals by including "SceneInputs".
-    void Blit(RenderTarget& source, RenderTarget& destination, const PassMaterial& material, ShaderProperty sourceName);
+    /// camera's depth and normals by including "SceneInputs". False when the shader cannot be used.
+    [[nodiscard]] bool Blit(RenderTarget& source, RenderTarget& destination, const PassMaterial& material, ShaderProperty sourceName);
 
 private:
     SceneBuffers& buffers;

@@ -63,8 +63,7 @@ Mat4 Projection(const Bounds& box, float margin) {
 
 void SceneLight::Begin(const Daylight& value) {
     daylight = value;
-    shadowTaps = 0;
-    lampArea = Vec4(0.f);
+    keywords.clear();
 }
 
 void SceneLight::DrawShadows(const View& view, ModelBatch& models, bool fine) {
@@ -80,7 +79,7 @@ void SceneLight::DrawShadows(const View& view, ModelBatch& models, bool fine) {
     const Mat4 viewProjection = Projection(box, CasterReach) * toSunSpace;
     worldToShadow = Compose(Vec3(0.5f), Quat(), Vec3(0.5f)) * viewProjection;
     shadowBlur = ShadowBlurMetres / (2.f * Vec2(box.Extents()));
-    shadowTaps = fine ? 8 : 4;
+    keywords += fine ? "SHADOWS FINE " : "SHADOWS ";
 
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     glViewport(0, 0, texels, texels);
@@ -108,6 +107,7 @@ void SceneLight::DrawLamps(const View& view, QuadBatch& quads) {
                    {light.x, light.y, light.z},
                    true});
     }
+    keywords += "LAMPS ";
     lampMap.Clear(Colors::Clear);
     quads.Flush(Projection(box, FarthestLit) * fromAbove, Gl::Depth::Off);
 }
@@ -134,7 +134,6 @@ void SceneLight::SetInputs(Shader& shader) {
     shader.Set("_ShadowMap", *shadowMap, 0);
     shader.Set("_WorldToShadow", worldToShadow);
     shader.Set("_ShadowBlur", shadowBlur);
-    shader.Set("_ShadowTaps", shadowTaps);
     shader.Set("_LampMap", *lampMap.ColorTexture(), 1);
     shader.Set("_LampArea", lampArea);
 }

@@ -19,8 +19,12 @@ constexpr int Unlocated = -2;
 constexpr int MaxIncludeDepth = 8;
 
 struct ShaderLibrary {
-    /// Null for those that failed.
-    std::map<std::string, std::unique_ptr<Shader>, std::less<>> shaders;
+    struct Variants {
+        std::map<std::string, std::unique_ptr<Shader>, std::less<>> byKeywords;
+        bool failed = false;
+    };
+
+    std::map<std::string, Variants, std::less<>> shaders;
 };
 
 /// Lasts as long as the process, since properties may be constants.
@@ -71,10 +75,13 @@ void Link(GLuint program, const std::string& source) {
     if (!linked) throw std::runtime_error(log);
 }
 
-std::unique_ptr<Shader> Build(const std::string& name) {
+std::unique_ptr<Shader> Build(const std::string& name, const std::string& keywords) {
+    std::istringstream words(keywords);
+    std::string defines;
+    for (std::string word; words >> word;) defines += "#define " + word + '\n';
     Gl::Name program(Gl::Name::Kind::Program);
     try {
-        Link(program, ReadSource(name));
+        Link(program, defines + ReadSource(name));
         return std::make_unique<Shader>(std::move(program));
     } catch (const std::exception& error) {
         Log::Error("The shader \"" + name + "\" cannot be used: " + error.what());
@@ -94,10 +101,14 @@ const std::string& ShaderProperty::Name() const {
     return PropertyNames()[id];
 }
 
-Shader* Shader::Find(std::string_view name) {
-    auto& shaders = Global<ShaderLibrary>().shaders;
-    auto found = shaders.find(name);
-    if (found == shaders.end()) found = shaders.emplace(name, Build(std::string(name))).first;
+Shader* Shader::Find(std::string_view name, std::string_view keywords) {
+    auto& [variants, failed] = Global<ShaderLibrary>().shaders[std::string(name)];
+    if (failed) return nullptr;
+    auto found = variants.find(keywords);
+    if (found == variants.end()) {
+        found = variants.emplace(keywords, Build(std::string(name), std::string(keywords))).first;
+        failed = !found->second;
+    }
     return found->second.get();
 }
 

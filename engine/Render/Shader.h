@@ -31,7 +31,9 @@ class Shader {
 public:
     /// Compiles on first use, and so needs a current context. A shader that is missing or does not compile
     /// is logged once, by name, and gives null. The pointer lasts as long as the runtime.
-    static Shader* Find(std::string_view name);
+    /// Each of the `keywords`, parted by spaces, is defined for the source. They leave out code that is not needed,
+    /// which a software rasteriser would run even behind a branch that is never taken.
+    static Shader* Find(std::string_view name, std::string_view keywords = {});
 
     explicit Shader(Gl::Name program) : program(std::move(program)) {}
 

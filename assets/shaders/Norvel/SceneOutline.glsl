@@ -60,6 +60,7 @@ float DepthLine(float thickness) {
     vec4 straight = vec4(LinesAcross(ivec2(reach, 0), leastJump), LinesAcross(ivec2(0, reach), leastJump));
     float line = Largest(straight);
 
+#ifndef NO_DIAGONALS
     // The diagonals are left out at the picture's foot, where the lower ones would fall outside it.
     if (_DepthCheckMoreSample > 0.5 && uv.y >= _NineTileBottomFix) {
         int corner = max(int(thickness * 0.707 + 0.5), 1);
@@ -68,6 +69,7 @@ float DepthLine(float thickness) {
         float share = dot(sign(straight) + sign(diagonal), vec4(0.25));
         line = max(line, Largest(diagonal)) * min(share / max(_NineTilesThreshold, 1e-3), 1.0);
     }
+#endif
     return line * clamp(thickness, 0.0, 1.0);
 }
 
@@ -97,7 +99,9 @@ void main() {
 
     int debug = int(_DebugMode + 0.5);
     float line = debug == 2 ? 0.0 : DepthLine(thickness * _DepthThickness);
+#ifndef NO_NORMALS
     if (_EnableNormalOutline > 0.5 && debug != 1) line = max(line, NormalLine(thickness * _NormalThickness));
+#endif
 
     vec4 picture = debug == 0 ? texelFetch(_BlitTexture, pixel, 0) : vec4(1.0);
     result = mix(picture, vec4(_OutlineColor.rgb, 1.0), line * _OutlineColor.a);

@@ -10,7 +10,7 @@ namespace Engine {
 class Lamp : public Component {
 public:
     Color color = Color::FromRgb(0xFFC46B);
-    float intensity = 0.6f;  ///< At the pool's centre, in the units of daylight.
+    float intensity = 0.7f;  ///< At the pool's centre, in the units of daylight.
     float range = 4.f;       ///< The pool's radius in metres.
     float halo = 0.8f;       ///< The halo's radius in metres; 0 for none.
 

@@ -145,8 +145,9 @@ void ParticleSystem::EmitOver(float seconds) {
 void ParticleSystem::Spawn(double birth) {
     if (ParticleCount() >= maxParticles) return;
     Generator& chance = Global<ParticleWorld>().chance;
-    const Vec2 around = chance.OnUnitCircle();
-    const Vec3 outwards(around.x, 0.f, around.y);
+    // Turning by the golden angle spreads any number of particles evenly, where chance alone would clump them.
+    heading = Repeat(heading + 137.5f, 360.f);
+    const Vec3 outwards = FromHeading(heading + chance.Range(-15.f, 15.f)) * Axis::Forward;
     const float rise = Draw({std::cos(Radians(spread.y)), std::cos(Radians(spread.x))});
     const Vec3 direction = Axis::Up * rise + outwards * std::sqrt(std::max(1.f - rise * rise, 0.f));
     Seed seed{.birth = birth,

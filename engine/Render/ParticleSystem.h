@@ -133,7 +133,8 @@ private:
     std::vector<Seed> seeds;
     double clock = 0.;
     float cycleTime = 0.f;
-    float owed = 0.f;  ///< The fraction of a particle not yet emitted.
+    float owed = 0.f;     ///< The fraction of a particle not yet emitted.
+    float heading = 0.f;  ///< Of the last particle.
     Vec3 lastPosition{0.f};
     bool emitting = false;
     bool burstDue = false;

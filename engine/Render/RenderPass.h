@@ -29,7 +29,8 @@ public:
 
     /// Fills `destination` through the material, whose shader reads `source` under the name `sourceName` and the
     /// camera's depth and normals by including "SceneInputs". False when the shader cannot be used.
-    [[nodiscard]] bool Blit(RenderTarget& source, RenderTarget& destination, const PassMaterial& material, ShaderProperty sourceName);
+    [[nodiscard]] bool Blit(RenderTarget& source, RenderTarget& destination, const PassMaterial& material,
+                            ShaderProperty sourceName);
 
 private:
     SceneBuffers& buffers;

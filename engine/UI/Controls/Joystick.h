@@ -12,6 +12,8 @@ class Joystick : public UIComponent, public PressHandler, public DragHandler {
 public:
     /// At most 1 long, and exactly zero at rest.
     Vec2 Tilt() const { return tilt; }
+    /// How far a finger goes for full tilt, in canvas units.
+    float Radius() const { return radius; }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

@@ -1,0 +1,9 @@
+#include "tools/drive/Progress.h"
+
+namespace Drive {
+
+Progress CurrentProgress() {
+    return {};
+}
+
+}  // namespace Drive

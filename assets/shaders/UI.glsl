@@ -1,4 +1,4 @@
-// Every kind of UI triangle in one program, so that they can share a draw call. Colours stay in sRGB.
+// What the three UI programs share. Each defines Paint, which gives a premultiplied colour. Colours stay in sRGB.
 
 #ifdef VERTEX
 
@@ -6,8 +6,9 @@ layout(location = 0) in vec3 inPosition;
 layout(location = 1) in vec2 inUv;
 layout(location = 2) in vec4 inColor;
 layout(location = 3) in vec4 inShape;
-layout(location = 4) in vec4 inStyle;
-layout(location = 5) in vec4 inMargins;
+layout(location = 4) in vec3 inStyle;
+layout(location = 5) in vec2 inFinish;
+layout(location = 6) in vec4 inMargins;
 
 uniform mat4 viewProjection;
 
@@ -15,7 +16,8 @@ out vec2 uv;
 out vec4 color;
 out vec4 margins;
 flat out vec4 shape;
-flat out vec4 style;
+flat out vec3 style;
+flat out vec2 finish;
 
 void main() {
     uv = inUv;
@@ -23,31 +25,25 @@ void main() {
     margins = inMargins;
     shape = inShape;
     style = inStyle;
+    finish = inFinish;
     gl_Position = viewProjection * vec4(inPosition, 1.0);
 }
 
 #endif
 #ifdef FRAGMENT
 
-const int InkPicture = 0;
 const int InkAtlas = 1;
 const int InkGlyph = 2;
 const int InkBox = 3;
 
-const float GlyphReach = 0.25;                // em
-const float EmPerGlyphAtlas = 2048.0 / 48.0;
-const float PictureSharpening = -0.6;         // mipmap levels
-
-uniform sampler2D pictures;  // premultiplied
-uniform sampler2D glyphs;
-uniform sampler2D loose;
 uniform bool masking;
 
 in vec2 uv;
 in vec4 color;
 in vec4 margins;
 flat in vec4 shape;
-flat in vec4 style;
+flat in vec3 style;
+flat in vec2 finish;
 
 out vec4 fragment;
 
@@ -65,33 +61,20 @@ float BoxCoverage(float pixel) {
     return Coverage(outside, pixel + style.y);
 }
 
-float GlyphCoverage(float pixel) {
-    float outside = (0.5 - textureLod(glyphs, uv, 0.0).a) * 2.0 * GlyphReach;
-    return min(Coverage(outside - style.y, pixel * EmPerGlyphAtlas), (GlyphReach - outside) * 100.0);
-}
+// `pixel` is the side of a screen pixel in units of uv.
+vec4 Paint(int ink, float pixel);
 
 void main() {
     vec2 across = dFdx(uv);
     vec2 up = dFdy(uv);
-    float pixel = max(sqrt((dot(across, across) + dot(up, up)) * 0.5), 1e-6);
-
-    int ink = int(style.x + 0.5);
-    vec4 paint = vec4(1.0);
-    if (ink == InkBox) {
-        paint *= BoxCoverage(pixel);
-    } else if (ink == InkGlyph) {
-        paint *= GlyphCoverage(pixel);
-    } else if (ink == InkAtlas) {
-        paint = textureLod(pictures, uv, clamp(log2(pixel * 2048.0) + PictureSharpening, 0.0, 3.0));
-    } else if (ink == InkPicture) {
-        paint = textureGrad(loose, uv, across, up);
-        paint.rgb *= paint.a;
-    }
+    vec4 paint = Paint(int(style.x + 0.5), max(sqrt((dot(across, across) + dot(up, up)) * 0.5), 1e-6));
     if (masking && paint.a < 0.5) discard;
 
     float margin = min(min(margins.x, margins.y), min(margins.z, margins.w));
     paint *= color.a * clamp(margin + 0.5, 0.0, 1.0);
-    fragment = vec4(paint.rgb * color.rgb, paint.a * (1.0 - style.w));
+    vec3 light = paint.rgb * color.rgb;
+    vec3 grey = vec3(dot(light, vec3(0.3, 0.55, 0.15)));
+    fragment = vec4(mix(light, grey, finish.x), paint.a * (1.0 - finish.y));
 }
 
 #endif

@@ -14,7 +14,7 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view PortraitPrefix = "model:";
-constexpr Vec2 DefaultSize{192.f};
+constexpr Vec2 DefaultSize{256.f};
 /// Drawings are made with more pixels than their native size, for screens finer than the reference.
 constexpr int DrawingDensity = 2;
 constexpr int LargestDenseDrawing = 512;
@@ -92,7 +92,7 @@ Sprite::Sprite(const Recipe& recipe) : border(recipe.border), box(recipe.box), s
         draw = [file = file] { return ReadDensely(file); };
     } else if (!recipe.emoji.empty()) {
         size = size.value_or(Vec2(Emoji::Side));
-        draw = [emoji = recipe.emoji] { return Emoji::Draw(emoji); };
+        draw = [glyph = Emoji::Find(recipe.emoji)] { return Emoji::Draw(*glyph.face, glyph.index); };
     } else {
         size = size.value_or(DefaultSize);
     }

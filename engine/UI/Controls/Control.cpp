@@ -30,8 +30,8 @@ float Control::DrawnScale() const {
     return 1.f + (pressedScale - 1.f) * std::cos(progress * 1.5f * Pi) * (1.f - progress);
 }
 
-Color Control::DrawnTint() const {
-    return interactable || !TakesTouches() ? Colors::White : lockedTint;
+float Control::DrawnGreyness() const {
+    return interactable || !TakesTouches() ? 0.f : lockedGreyness;
 }
 
 void Control::OnPointerDown(const PointerEvent& /*event*/) {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/Core/Color.h"
 #include "engine/UI/Pointer/PointerHandlers.h"
 #include "engine/UI/UIComponent.h"
 
 namespace Engine {
 
-/// Something to press. It and all below it are drawn squashed while pressed and dull while locked; the object's own
+/// Something to press. It and all below it are drawn squashed while pressed and grey while locked; the object's own
 /// scale and colours are left to others.
 class Control : public UIComponent, public PressHandler {
 public:
@@ -18,7 +17,8 @@ public:
     bool IsPressed() const { return fingers > 0; }
 
     float DrawnScale() const;
-    Color DrawnTint() const;
+    /// From 0, in full colour, to 1.
+    float DrawnGreyness() const;
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
@@ -29,8 +29,8 @@ protected:
 private:
     bool interactable = true;
     float pressedScale = 0.93f;
-    Color lockedTint{0.68f, 0.66f, 0.66f, 1.f};
-    ENGINE_FIELDS(Control, UIComponent, interactable, pressedScale, lockedTint)
+    float lockedGreyness = 0.85f;
+    ENGINE_FIELDS(Control, UIComponent, interactable, pressedScale, lockedGreyness)
 
     int fingers = 0;
     std::optional<double> releaseTime;

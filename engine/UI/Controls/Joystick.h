@@ -31,7 +31,7 @@ private:
     Ref<UIRect> knob;        ///< A child of the ring.
     float radius = 70.f;     ///< How far the finger goes for full tilt. Beyond it, the ring is pulled along.
     float deadZone = 0.08f;  ///< Of the radius.
-    float restAlpha = 0.75f;
+    float restAlpha = 0.9f;
     std::string horizontalAxis = "Horizontal";
     std::string verticalAxis = "Vertical";
     ENGINE_FIELDS(Joystick, UIComponent, ring, knob, radius, deadZone, restAlpha, horizontalAxis, verticalAxis)

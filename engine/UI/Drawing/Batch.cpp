@@ -1,5 +1,7 @@
 #include "engine/UI/Drawing/Batch.h"
 
+#include <cmath>
+
 #include "engine/Core/Global.h"
 #include "engine/Render/Shader.h"
 #include "engine/UI/Text/GlyphAtlas.h"
@@ -9,6 +11,7 @@ namespace Engine {
 namespace {
 
 constexpr float Unclipped = 1e4f;
+constexpr float LargePanel = 200'000.f;  // pixels
 
 bool Writes(StencilUse stencil) {
     return stencil.mode == StencilUse::Mode::Enter || stencil.mode == StencilUse::Mode::Leave;
@@ -36,29 +39,25 @@ void Batch::Clear() {
 
 void Batch::Add(const MeshBuilder& mesh, const Brush& brush) {
     if (mesh.indices.empty()) return;
-    CallFor(brush.picture ? brush.picture->texture : nullptr, brush.stencil).count += mesh.indices.size();
     const auto first = static_cast<std::uint32_t>(vertices.size());
-    for (const std::uint32_t index : mesh.indices) indices.push_back(first + index);
     for (const UIVertex& vertex : mesh.vertices) vertices.push_back(Place(vertex, brush));
+
+    Texture* texture = brush.picture ? brush.picture->texture : nullptr;
+    const Program program = texture ? Program::Texture : ProgramFor(std::span(vertices).subspan(first));
+    const Call* last = calls.empty() ? nullptr : &calls.back();
+    if (!last || last->program != program || last->texture != texture || last->stencil != brush.stencil) {
+        calls.push_back({indices.size(), 0, program, texture, brush.stencil});
+    }
+    calls.back().count += mesh.indices.size();
+    for (const std::uint32_t index : mesh.indices) indices.push_back(first + index);
 }
 
 void Batch::Draw(const Mat4& viewProjection, Gl::Depth depth) {
-    Shader* shader = calls.empty() ? nullptr : Shader::Find("UI");
-    if (!shader) return;
-
+    if (calls.empty()) return;
     Upload();
-    Texture& pictures = Global<PictureAtlas>().Upload();
-    Texture& glyphs = Global<GlyphAtlas>().Upload();
     Gl::SetState(Gl::Blend::Premultiplied, depth);
-    shader->Use();
-    shader->Set("viewProjection", viewProjection);
-    shader->Set("pictures", pictures, 0);
-    shader->Set("glyphs", glyphs, 1);
     for (const Call& call : calls) {
-        shader->Set("loose", call.texture ? *call.texture : *Texture::White(), 2);
-        shader->Set("masking", Writes(call.stencil) ? 1 : 0);
-        Apply(call.stencil);
-        geometry->Draw(call.first, call.count);
+        if (Prepare(call, viewProjection)) geometry->Draw(call.first, call.count);
     }
     Apply({});
 }
@@ -77,17 +76,39 @@ Batch::Vertex Batch::Place(const UIVertex& vertex, const Brush& brush) {
             .uv = uv,
             .color = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)},
             .shape = vertex.shape,
-            .style = {static_cast<float>(ink), vertex.edge, brush.additive ? 1.f : 0.f},
+            .style = {static_cast<float>(ink), vertex.edge},
+            .finish = {brush.greyness, brush.additive ? 1.f : 0.f},
             .margins = brush.clip ? Vec4(flat - brush.clip->Min(), brush.clip->Max() - flat) : Vec4(Unclipped)};
 }
 
-Batch::Call& Batch::CallFor(Texture* texture, StencilUse stencil) {
-    const auto canJoin = [&](const Call& call) {
-        return call.stencil == stencil && (!texture || !call.texture || call.texture == texture);
-    };
-    if (calls.empty() || !canJoin(calls.back())) calls.push_back({indices.size(), 0, nullptr, stencil});
-    if (texture) calls.back().texture = texture;
-    return calls.back();
+// A software renderer runs every branch of a shader for every pixel, so a large panel is worth a call of its own.
+Batch::Program Batch::ProgramFor(std::span<const Vertex> added) const {
+    Vec2 min(INFINITY);
+    Vec2 max(-INFINITY);
+    for (const Vertex& vertex : added) {
+        if (vertex.style.x < static_cast<float>(Ink::Box)) return Program::Atlases;
+        min = glm::min(min, Vec2(vertex.position));
+        max = glm::max(max, Vec2(vertex.position));
+    }
+    const bool large = (max.x - min.x) * (max.y - min.y) > LargePanel;
+    return large || (!calls.empty() && calls.back().program == Program::Shapes) ? Program::Shapes : Program::Atlases;
+}
+
+bool Batch::Prepare(const Call& call, const Mat4& viewProjection) {
+    static constexpr const char* Names[] = {"UIAtlases", "UIShapes", "UITexture"};
+    Shader* shader = Shader::Find(Names[static_cast<std::size_t>(call.program)]);
+    if (!shader) return false;
+    shader->Use();
+    shader->Set("viewProjection", viewProjection);
+    shader->Set("masking", Writes(call.stencil) ? 1 : 0);
+    if (call.texture) shader->Set("picture", *call.texture, 0);
+    if (call.program == Program::Atlases) {
+        Texture& glyphs = Global<GlyphAtlas>().Upload();
+        shader->Set("picture", Global<PictureAtlas>().Upload(), 0);
+        shader->Set("glyphs", glyphs, 1);
+    }
+    Apply(call.stencil);
+    return true;
 }
 
 void Batch::Upload() {
@@ -96,7 +117,8 @@ void Batch::Upload() {
                                                  {2, GL_FLOAT, false, offsetof(Vertex, uv)},
                                                  {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color)},
                                                  {4, GL_FLOAT, false, offsetof(Vertex, shape)},
-                                                 {4, GL_FLOAT, false, offsetof(Vertex, style)},
+                                                 {3, GL_FLOAT, false, offsetof(Vertex, style)},
+                                                 {2, GL_FLOAT, false, offsetof(Vertex, finish)},
                                                  {4, GL_FLOAT, false, offsetof(Vertex, margins)}});
     }
     geometry->SetVertices(std::as_bytes(std::span(vertices)));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/Render/Gl.h"
@@ -26,13 +26,14 @@ struct Brush {
     Mat4 canvasToWorld{1.f};
     std::optional<Rect> clip;  ///< In the canvas.
     Color tint;
+    float greyness = 0.f;
     bool additive = false;
     std::optional<PictureRegion> picture;
     StencilUse stencil;
 };
 
 /// Gathers meshes in painting order. Both atlases are bound throughout, so a new draw call starts only at a stencil
-/// mask or at a second texture from outside them.
+/// mask, a texture from outside them, or a large panel.
 class Batch {
 public:
     void Clear();
@@ -45,19 +46,24 @@ private:
         Vec2 uv;
         Pixel color;
         Vec4 shape;
-        Vec4 style;    // ink, the two edge values, and 1 to add light
+        Vec3 style;    // the ink and the two edge values
+        Vec2 finish;   // the greyness, and 1 to add light
         Vec4 margins;  // to the four sides of the clip
     };
+
+    enum class Program { Atlases, Shapes, Texture };
 
     struct Call {
         std::size_t first;
         std::size_t count;
+        Program program;
         Texture* texture;
         StencilUse stencil;
     };
 
     static Vertex Place(const UIVertex& vertex, const Brush& brush);
-    Call& CallFor(Texture* texture, StencilUse stencil);
+    Program ProgramFor(std::span<const Vertex> added) const;
+    static bool Prepare(const Call& call, const Mat4& viewProjection);
     void Upload();
 
     std::vector<Vertex> vertices;

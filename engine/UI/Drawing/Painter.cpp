@@ -112,8 +112,8 @@ void Painter::PaintWorld(std::span<const Ref<Canvas>> canvases, const View& view
 void Painter::AddTree(Object& object, Inherited inherited) {
     if (!object.IsActive()) return;
     if (const auto* canvas = object.GetComponent<Canvas>(); canvas && !canvas->IsEnabled()) return;
-    if (const auto* group = FindEnabled<CanvasGroup>(object)) inherited.tint.a *= group->Alpha();
-    if (inherited.tint.a <= 0.f || IsFlattened(object.WorldMatrix())) return;
+    if (const auto* group = FindEnabled<CanvasGroup>(object)) inherited.alpha *= group->Alpha();
+    if (inherited.alpha <= 0.f || IsFlattened(object.WorldMatrix())) return;
 
     const auto bounds = [&](const Rect& area) {
         return BoundsOf(area, inherited.worldToCanvas * object.WorldMatrix());
@@ -121,7 +121,7 @@ void Painter::AddTree(Object& object, Inherited inherited) {
     if (const auto* control = FindEnabled<Control>(object)) {
         const Vec2 center = bounds(control->Rectangle().Area()).Center();
         inherited.worldToCanvas = ScalingAbout(center, control->DrawnScale()) * inherited.worldToCanvas;
-        inherited.tint = inherited.tint * control->DrawnTint();
+        inherited.greyness = std::max(inherited.greyness, control->DrawnGreyness());
     }
 
     auto* graphic = FindEnabled<Graphic>(object);
@@ -149,7 +149,8 @@ void Painter::AddGraphic(Graphic& graphic, const Inherited& inherited, StencilUs
     Brush brush{.toCanvas = inherited.worldToCanvas * graphic.Object().WorldMatrix(),
                 .canvasToWorld = inherited.canvasToWorld,
                 .clip = graphic.Maskable() ? inherited.clip : std::nullopt,
-                .tint = inherited.tint,
+                .tint = Colors::White.WithAlpha(inherited.alpha),
+                .greyness = inherited.greyness,
                 .stencil = stencil};
     const Rect reach = Rect::FromCorners(area.Min() - ClipOverhang, area.Max() + ClipOverhang);
     if (brush.clip && !brush.clip->Overlaps(BoundsOf(reach, brush.toCanvas))) return;

@@ -25,7 +25,8 @@ private:
         Mat4 worldToCanvas{1.f};
         Mat4 canvasToWorld{1.f};
         std::optional<Rect> clip;
-        Color tint;
+        float alpha = 1.f;
+        float greyness = 0.f;
         int maskDepth = 0;
     };
 

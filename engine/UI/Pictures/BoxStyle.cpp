@@ -51,7 +51,9 @@ void Add(MeshBuilder& mesh, const Layer& layer) {
 }
 
 /// For a layer that the face will cover, but for `height` at its bottom, or at its top when that is negative.
-void AddPeeking(MeshBuilder& mesh, const Layer& layer, float height) {
+/// Little of it lies under the face, where it would show through as the box fades.
+void AddPeeking(MeshBuilder& mesh, Layer layer, float height) {
+    layer.stroke = std::abs(height) + 1.f;
     Rect part = layer.Bounds();
     const float shown = std::min(part.height, std::abs(height) + std::max(layer.radii.x, layer.radii.y) + 2 * Fringe);
     if (height < 0.f) part.y += part.height - shown;

@@ -1,11 +1,10 @@
 #include "engine/UI/Pictures/Emoji.h"
 
-#include <stdexcept>
 #include <string>
 
+#include "engine/Core/Json.h"
 #include "engine/UI/Pictures/DistanceField.h"
 #include "engine/UI/Text/Fonts.h"
-#include "engine/UI/Text/Shaping.h"
 #include "engine/UI/Text/Utf8.h"
 
 namespace Engine::Emoji {
@@ -24,12 +23,12 @@ Bitmap Draw(FontFace& face, std::uint32_t glyph) {
     return icon;
 }
 
-Bitmap Draw(std::string_view text) {
+ShapedGlyph Find(std::string_view text) {
     const std::vector<ShapedGlyph> glyphs = Shape(Utf8::Decode(text), Fonts::EmojiFamily);
     if (glyphs.size() != 1 || !glyphs[0].face->IsColored() || glyphs[0].index == 0) {
-        throw std::runtime_error("\"" + std::string(text) + "\" is not an emoji of " + std::string(Fonts::EmojiFamily));
+        throw DataError("\"" + std::string(text) + "\" is not an emoji of " + std::string(Fonts::EmojiFamily));
     }
-    return Draw(*glyphs[0].face, glyphs[0].index);
+    return glyphs[0];
 }
 
 }  // namespace Engine::Emoji

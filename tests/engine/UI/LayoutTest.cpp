@@ -97,6 +97,7 @@ TEST_F(UILayout, FaultyContentNamesTheFault) {
     const std::pair<const char*, const char*> cases[] = {
         {R"("UIRect": { "anchor": "Middle" })", "no anchor named \"Middle\""},
         {R"("Image": { "sprite": "UI/Nothing" })", "no picture \"UI/Nothing\""},
+        {R"("Image": { "sprite": "🥕🥕" })", "not an emoji"},
         {R"("Image": { "sprite": { "emoji": "🥕", "box": {} } })", "just one of"},
     };
     for (const auto& [member, message] : cases) {

@@ -32,6 +32,11 @@ TEST_F(UIText, EveryScriptFindsRealGlyphs) {
     EXPECT_EQ(Shape(U"👩‍🍳").size(), 1u);
 }
 
+TEST_F(UIText, MissingFontIsNamedOnceAndTheGamesOwnStandsIn) {
+    EXPECT_EQ(Shape(U"ab", "No Such Sans").at(0).face, Shape(U"ab").at(0).face);
+    EXPECT_EQ(TakeError("No Such Sans"), 1);
+}
+
 TEST_F(UIText, ArabicJoinsAndRunsRightToLeftAroundItsNumbers) {
     std::set<std::uint32_t> forms;
     for (const ShapedGlyph& glyph : Shape(U"ههه")) forms.insert(glyph.index);

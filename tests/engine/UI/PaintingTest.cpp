@@ -158,16 +158,30 @@ TEST_F(UIDrawing, WorldCanvasesAreSeenThroughTheCameraAndTakeNoTouches) {
     EXPECT_FALSE(HitTest({360, 600}));
 }
 
-TEST_F(UIDrawing, TheWholeKitOnOneScreenTakesOneDrawCall) {
-    Draw();
-    const int empty = Graphics::Statistics().draws;
-    std::string pieces = "{}";
+TEST_F(UIDrawing, TheWholeKitSharesOneDrawCallAndAPopupAddsFew) {
+    std::string pieces = R"({ "template": "UI/Kit/Popup", "active": false })";
     for (const std::string& file : Assets::List("templates/UI/Kit")) {
         const std::string name = file.substr(file.find("UI/"), file.size() - file.find("UI/") - 5);
-        pieces += R"(, { "template": ")" + name + "\" }";
+        if (name != "UI/Kit/Popup") pieces = R"({ "template": ")" + name + "\" }, " + pieces;
     }
-    DrawOverBlue(pieces);
-    EXPECT_EQ(Graphics::Statistics().draws, empty + 1);
+    Show(pieces);
+    Draw();
+    EXPECT_EQ(Graphics::Statistics().draws, 1);
+    Find("Popup").SetActive(true);
+    Draw();
+    EXPECT_LE(Graphics::Statistics().draws, 4);
+}
+
+TEST_F(UIDrawing, SlicedBordersKeepTheirSizeAndRawImagesFlip) {
+    WriteAsset("pictures/Flag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">
+        <rect width="40" height="40" fill="#FFFFFF"/><rect width="10" height="40" fill="#FF0000"/></svg>)");
+    DrawOverBlue(
+        R"({ "UIRect": { "size": [400, 100] }, "Image": { "sprite": { "picture": "Flag", "border": [12, 0, 12, 0] } } },
+      { "at": [0, 200], "UIRect": { "size": [400, 100] }, "RawImage": { "texture": "Flag", "uvRect": [1, 0, -1, 1] } })");
+    EXPECT_TRUE(Shows(Red, -195, 0));
+    EXPECT_TRUE(Shows(Colors::White, -185, 0));
+    EXPECT_TRUE(Shows(Colors::White, -190, 200));
+    EXPECT_TRUE(Shows(Red, 120, 200));
 }
 
 }  // namespace

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/Core/Waits.h"
 #include "engine/Scene/Scenes.h"
 #include "framework/BuildTools/BuildSetting.h"
+#include "framework/Core/App.h"
+#include "game/Scenes/InitScene.h"
 
 namespace Boot {
 
 using namespace Engine;
+using Quillbarn::Core::App;
 
 namespace {
 
@@ -21,6 +25,13 @@ std::vector<std::string> SceneList(Game game) {
 void Prepare(Game game) {
     Device::SetPlatform(Quillbarn::BuildTools::BuildSetting::Platform());
     Scenes::SetList(SceneList(game));
+}
+
+Routine LoadAfterStartUp(std::string scene) {
+    Object::Create("App").AddComponent<App>();
+    co_await Until(&App::IsInitialized);
+    if (InitScene::IsMap(scene)) co_await InitScene::ShowBanner();
+    Scenes::Load(scene);
 }
 
 }  // namespace
@@ -37,7 +48,14 @@ void Start(Game game) {
 void StartAt(Game game, std::string scene) {
     if (std::ranges::count(SceneList(Game::Floor), scene) > 0) game = Game::Floor;
     Prepare(game);
-    Scenes::Load(scene);
+    // The loading screen brings the services up by itself, and the start scene cannot do without it.
+    if (game == Game::Floor) {
+        Scenes::Load(scene);
+    } else if (Scenes::IndexOf(scene) >= 0 && !InitScene::IsMap(scene)) {
+        Scenes::Load(0);
+    } else {
+        App::Coroutine(LoadAfterStartUp(std::move(scene)));
+    }
 }
 
 }  // namespace Boot

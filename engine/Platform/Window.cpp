@@ -64,6 +64,8 @@ void CreateWithContext(const std::string& title, PixelSize size, Uint32 flags) {
 
 /// With no display SDL silently settles for a driver that shows nothing.
 bool StartVideoOnDisplay() {
+    // Without this folder Wayland cannot work, and trying it would print a complaint of its own.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     SDL_ClearError();

@@ -32,9 +32,10 @@ namespace {
 struct WrittenTrack {
     std::vector<float> times;
     Keys move, turn, scale;
+    Vec3 spin{0.f};
     std::string mirror;
     float shift = 0.f;
-    ENGINE_RECORD(times, move, turn, scale, mirror, shift)
+    ENGINE_RECORD(times, move, turn, scale, spin, mirror, shift)
 };
 
 Clip::Channel MakeChannel(const FieldReader& in, const Clip& clip, Keys keys, std::vector<float> times, Vec3 rest) {
@@ -54,6 +55,7 @@ Clip::Channel MakeChannel(const FieldReader& in, const Clip& clip, Keys keys, st
 Clip::Track Mirrored(Clip::Track track) {
     for (Vec3& move : track.move.values) move.x = -move.x;
     for (Vec3& turn : track.turn.values) turn *= Vec3(1.f, -1.f, -1.f);
+    track.spin *= Vec3(1.f, -1.f, -1.f);
     return track;
 }
 
@@ -65,6 +67,7 @@ Clip::Track ReadTrack(const FieldReader& in, const Clip& clip, const std::vector
         track.move = MakeChannel(in, clip, written.move, times, Vec3(0.f));
         track.turn = MakeChannel(in, clip, written.turn, times, Vec3(0.f));
         track.scale = MakeChannel(in, clip, written.scale, times, Vec3(1.f));
+        track.spin = written.spin;
     } else if (const Clip::Track* other = clip.Find(written.mirror)) {
         track = Mirrored(*other);
     } else {
@@ -149,8 +152,8 @@ const Clip::Track* Clip::Find(std::string_view joint) const {
 
 JointPose Clip::Sample(const Track& track, float time) const {
     time = loop ? Repeat(time + track.shift, length) : time + track.shift;
-    return {Evaluate(*this, track.move, time), FromEuler(Evaluate(*this, track.turn, time)),
-            Evaluate(*this, track.scale, time)};
+    const Vec3 turn = Evaluate(*this, track.turn, time) + track.spin * Clamp01(time / length);
+    return {Evaluate(*this, track.move, time), FromEuler(turn), Evaluate(*this, track.scale, time)};
 }
 
 }  // namespace Engine

@@ -31,6 +31,7 @@ struct Clip {
         Channel move;
         Channel turn;  ///< Euler angles, so that a key can ask for more than half a turn.
         Channel scale;
+        Vec3 spin{0.f};     ///< Degrees added to `turn` evenly over the clip.
         float shift = 0.f;  ///< Seconds by which it runs ahead.
     };
 

@@ -173,7 +173,7 @@ TEST_F(AnimatorTest, ShippedClipsKeyOnlyJointsThatTheirModelsHave) {
         {"PasserBy", "People/CustomerB"}, {"Cattle", "Animals/Calf"},  {"Boar", "Animals/Boar"},
         {"Duck", "Animals/Duckling"},     {"Hen", "Animals/Hen"},      {"Butterfly", "Animals/Butterfly"},
         {"BigFish", "Animals/BigFish"},   {"Trap", "Stations/Trap"},   {"Building", "Stations/Slaughterhouse"},
-        {"Logo", "Props/Crate"},
+        {"Logo", "Props/Crate"}, {"Windmill", "Buildings/Windmill"}, {"Carousel", "Fair/Carousel"},
     };
     for (const auto& [controller, modelName] : casts) {
         const auto model = Asset<Model>::Load(modelName);

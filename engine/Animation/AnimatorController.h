@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-/// Says which clip plays when (see docs/content.md). Each layer plays the first of its states whose
+/// Says which clip plays when (see docs/models.md). Each layer plays the first of its states whose
 /// conditions hold, and replaces the pose of the layers before it on the joints that its clip keys.
 struct AnimatorController {
     using Type = AnimatorParameter::Type;

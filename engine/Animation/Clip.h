@@ -17,7 +17,7 @@ struct JointPose {
 
 JointPose Blend(const JointPose& from, const JointPose& to, float t);
 
-/// Keyed motion of named joints (see docs/content.md). It suits any model: tracks of joints that the
+/// Keyed motion of named joints (see docs/models.md). It suits any model: tracks of joints that the
 /// model lacks are passed over.
 struct Clip {
     /// Passes smoothly through its keys without overshooting them.

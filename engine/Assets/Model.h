@@ -19,7 +19,7 @@ struct Joint {
     Vec3 pivot{0.f};  ///< In the model's space.
 };
 
-/// A tree of coloured primitives (see docs/content.md). It is checked when it is loaded and turned
+/// A tree of coloured primitives (see docs/models.md). It is checked when it is loaded and turned
 /// into triangles only when they are first asked for, so a run that draws nothing never makes them.
 class Model {
 public:

@@ -169,11 +169,21 @@ TEST_F(AnimatorTest, FaultyControllersAndClipsAreRefused) {
 // Tracks of missing joints are passed over when played, so a misspelt joint shows up only here.
 TEST_F(AnimatorTest, ShippedClipsKeyOnlyJointsThatTheirModelsHave) {
     const std::pair<const char*, const char*> casts[] = {
-        {"Player", "People/Chef"},        {"Employee", "People/Cook"}, {"Customer", "People/CustomerA"},
-        {"PasserBy", "People/CustomerB"}, {"Cattle", "Animals/Calf"},  {"Boar", "Animals/Boar"},
-        {"Duck", "Animals/Duckling"},     {"Hen", "Animals/Hen"},      {"Butterfly", "Animals/Butterfly"},
-        {"BigFish", "Animals/BigFish"},   {"Trap", "Stations/Trap"},   {"Building", "Stations/Slaughterhouse"},
-        {"Logo", "Props/Crate"}, {"Windmill", "Buildings/Windmill"}, {"Carousel", "Fair/Carousel"},
+        {"Player", "People/Chef"},
+        {"Employee", "People/Cook"},
+        {"Customer", "People/CustomerA"},
+        {"PasserBy", "People/CustomerB"},
+        {"Cattle", "Animals/Calf"},
+        {"Boar", "Animals/Boar"},
+        {"Duck", "Animals/Duckling"},
+        {"Hen", "Animals/Hen"},
+        {"Butterfly", "Animals/Butterfly"},
+        {"BigFish", "Animals/BigFish"},
+        {"Trap", "Stations/Trap"},
+        {"Building", "Stations/Slaughterhouse"},
+        {"Logo", "Props/Crate"},
+        {"Windmill", "Buildings/Windmill"},
+        {"Carousel", "Fair/Carousel"},
     };
     for (const auto& [controller, modelName] : casts) {
         const auto model = Asset<Model>::Load(modelName);

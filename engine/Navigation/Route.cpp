@@ -10,6 +10,7 @@ namespace {
 
 constexpr int MaxPolygons = 256;
 constexpr float ShortcutInterval = 1.f;
+constexpr float TurningBack = -0.9f;  // the cosine of the turn
 constexpr float ShortcutRange = 20.f;
 
 Vec3 ToVec3(const float* xyz) {
@@ -34,13 +35,14 @@ bool Route::Plan(NavMesh& mesh, Vec3 from, Vec3 to) {
     corridor.reset(start->polygon, &start->point.x);
     corridor.setCorridor(&goal.point.x, path.data(), count);
     meshVersion = mesh.Version();
+    isAstray = false;
     FindCorners(mesh);
     CutCorners(mesh);
     return true;
 }
 
 bool Route::IsCurrent(const NavMesh& mesh) const {
-    return meshVersion == mesh.Version();
+    return !isAstray && meshVersion == mesh.Version();
 }
 
 void Route::Travel(NavMesh& mesh, float distance, float veer) {
@@ -54,6 +56,10 @@ void Route::Travel(NavMesh& mesh, float distance, float veer) {
         corridor.movePosition(&wanted.x, mesh.Query(), mesh.Filter());
         FindCorners(mesh);
         distance -= length;
+
+        // Moving exactly along the seam of two polygons can leave the corridor leading back to a corner just passed.
+        isAstray = cornerCount > 0 && glm::dot(Normalized(Flat(corners[0] - Position())), heading) < TurningBack;
+        if (isAstray) return;
     }
     if (sinceShortcut > ShortcutInterval) CutCorners(mesh);
 }

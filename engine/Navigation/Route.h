@@ -22,7 +22,7 @@ public:
     /// False when there is no ground near `from`. A destination that cannot be reached gives the
     /// way to the nearest place that can, and one out of `Reach` a way of no length.
     bool Plan(NavMesh& mesh, Vec3 from, Vec3 to);
-    /// False once the mesh has changed since the route was planned.
+    /// False when it must be planned again, above all because the mesh has changed.
     bool IsCurrent(const NavMesh& mesh) const;
     /// Goes `distance` along the way, turned aside by `veer` (see `Avoidance.h`) as far as the mesh allows.
     void Travel(NavMesh& mesh, float distance, float veer);
@@ -45,6 +45,7 @@ private:
     int cornerCount = 0;
     float sinceShortcut = 0.f;  ///< Metres walked.
     unsigned meshVersion = 0;
+    bool isAstray = false;
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/Navigation/NavAgent.h"
+#include "engine/Core/Random.h"
 #include "engine/Navigation/Navigation.h"
 #include "engine/Physics/CharacterController.h"
 #include "tests/support/EngineTest.h"
@@ -128,6 +129,20 @@ TEST_F(NavAgentTest, TwoCrowdsCrossOneDoorwayToOneSpotEachWithoutJamming) {
     ASSERT_TRUE(
         RunUntil([&] { return std::ranges::all_of(agents, [](auto& agent) { return agent->HasArrived(); }); }, 6));
     for (const auto& agent : agents) EXPECT_TRUE(Near(agent->Object().Position(), agent->Destination(), 0.02f));
+}
+
+TEST_F(NavAgentTest, NobodyGetsStuckInAClutteredAndCrowdedYard) {
+    Scenes::Add(R"([
+        {"BoxCollider": {"size": [35, 1, 60], "center": [0, -0.5, 0]}},
+        {"scatter": {"count": 300, "seed": 1, "area": [35, 60], "turn": 360, "scale": [0.3, 1.3]},
+         "BoxCollider": {"size": [1, 3, 1]}},
+        {"scatter": {"count": 40, "area": [22, 22], "seed": 3}, "NavAgent": {}}])");
+    const auto agents = Scenes::FindAll<NavAgent>();
+    const auto allThere = [&] { return std::ranges::all_of(agents, [](auto& agent) { return agent->HasArrived(); }); };
+    for (int round = 0; round < 24; ++round) {
+        for (const auto& agent : agents) agent->SetDestination({Random().Range(-17,17),0,Random().Range(-30,30)});
+        ASSERT_TRUE(RunUntil(allThere, 40)) << "round " << round;
+    }
 }
 
 TEST_F(NavAgentTest, ACharacterThatFollowsTheWayGetsThere) {

@@ -14,6 +14,11 @@ protected:
     virtual void OnPlayerEnter() {}
     /// Not called when the zone is switched off under the player, who then stays recorded.
     virtual void OnPlayerExit() {}
+    /// Forgets the player without OnPlayerExit, for a zone that has switched its collider off.
+    void Dismiss() {
+        Vacate();
+        player = nullptr;
+    }
 
 public:
     /// Set from just before OnPlayerEnter until just after OnPlayerExit.

@@ -9,3 +9,11 @@ inline bool CountDown(float& timer, float interval) {
     timer = interval;
     return true;
 }
+
+/// Adds this frame's time to `timer`. When that reaches `interval`, sets it to 0 and gives true.
+inline bool CountUp(float& timer, float interval) {
+    timer += Engine::Time::Delta();
+    if (timer < interval) return false;
+    timer = 0;
+    return true;
+}

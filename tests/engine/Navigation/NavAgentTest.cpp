@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "engine/Navigation/NavAgent.h"
 #include "engine/Core/Random.h"
+#include "engine/Navigation/NavAgent.h"
 #include "engine/Navigation/Navigation.h"
 #include "engine/Physics/CharacterController.h"
 #include "tests/support/EngineTest.h"
@@ -140,7 +140,7 @@ TEST_F(NavAgentTest, NobodyGetsStuckInAClutteredAndCrowdedYard) {
     const auto agents = Scenes::FindAll<NavAgent>();
     const auto allThere = [&] { return std::ranges::all_of(agents, [](auto& agent) { return agent->HasArrived(); }); };
     for (int round = 0; round < 24; ++round) {
-        for (const auto& agent : agents) agent->SetDestination({Random().Range(-17,17),0,Random().Range(-30,30)});
+        for (const auto& agent : agents) agent->SetDestination({Random().Range(-17, 17), 0, Random().Range(-30, 30)});
         ASSERT_TRUE(RunUntil(allThere, 40)) << "round " << round;
     }
 }

@@ -1,0 +1,3 @@
+#include "game/Environmental/DoorTrigger.h"
+
+ENGINE_COMPONENT(DoorTrigger)

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/Scene/Component.h"
+
+/// Marks a character for whom doors open. It goes beside a moving collider.
+class DoorTrigger : public Engine::Component {};

@@ -3,6 +3,7 @@
 #include "engine/Assets/Asset.h"
 #include "engine/Assets/Assets.h"
 #include "engine/Assets/Model.h"
+#include "engine/Assets/UnusedAssets.h"
 #include "engine/Core/Global.h"
 #include "engine/Core/JsonTree.h"
 #include "engine/Core/Log.h"
@@ -115,6 +116,8 @@ Bitmap Sprite::DrawPixels() const {
 std::optional<PictureRegion> Sprite::Region() const {
     if (!tried && draw) {
         tried = true;
+        // The atlas never gives room back.
+        NeverRelease(typeid(Sprite));
         Guarded(name, [this] { region = Global<PictureAtlas>().Add(draw()); });
     }
     return region;

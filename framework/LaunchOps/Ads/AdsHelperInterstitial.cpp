@@ -1,3 +1,4 @@
+#include "engine/Assets/UnusedAssets.h"
 #include "engine/Core/Event.h"
 #include "engine/Core/Global.h"
 #include "engine/Core/Random.h"
@@ -74,6 +75,7 @@ void _ShowInterstitial(const std::string& placement, std::function<void()> doneC
         return Finish(doneCallback);
     }
 
+    Engine::ReleaseUnusedAssets();
     Core::AnalyticsV2::AnalyticsSender::AdsInterstitialEvent().Prompt(placement);
     State().doneCallback = std::move(doneCallback);
     State().coTimeOut = State().failSafes.Start(Co_TimeOut());

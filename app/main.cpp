@@ -6,43 +6,21 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Boot.h"
+#include "app/WindowLoop.h"
 #include "engine/Audio/Audio.h"
 #include "engine/Platform/Application.h"
-#include "engine/Platform/FramePacer.h"
 #include "engine/Platform/Window.h"
-#include "engine/Render/Graphics.h"
 
 using namespace Engine;
 
 namespace {
-
-void Draw() {
-    Graphics::DrawFrame();
-    Window::Present();
-}
-
-void Play(Runtime& runtime) {
-    FramePacer pacer;
-    while (!Application::IsQuitRequested()) {
-        const float seconds = pacer.WaitForNextFrame();
-        Window::PollEvents();
-        runtime.SetPaused(!Window::IsInForeground());
-        if (!Application::IsPaused()) {
-            runtime.Frame(seconds, Draw);
-            continue;
-        }
-        // Nothing moves in the background, but the window is still painted when it is uncovered or resized.
-        if (Window::WaitForEvent()) Draw();
-        pacer.Restart();
-    }
-}
 
 void Run(Runtime::Options options, Boot::Game game) {
     Runtime runtime(std::move(options));
     Window::Open(std::string(Application::ProductName()));
     Audio::OpenDevice();
     Boot::Start(game);
-    Play(runtime);
+    for (WindowLoop loop(runtime); !Application::IsQuitRequested();) loop.Turn();
 }
 
 }  // namespace

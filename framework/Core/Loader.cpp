@@ -123,6 +123,7 @@ Routine Loader::Start() {
 void Loader::FitLandscape() {
     _canvasScaler->SetReferenceResolution({1280, 720});
     _bgRtf->SetOffsets({-300, -600}, {300, 600});
+    _bar->SetLocalScale(Vec3(0.6f));
     Raise(*_logoWithParnter._quillbarn._rtfSelf, -50);
     Raise(*_logoWithParnter._partner._rtfSelf, 50);
     Engine::UI::UpdateLayout();

@@ -1,7 +1,6 @@
-#include "engine/Platform/Device.h"
-
 #include <gmock/gmock.h>
 
+#include "engine/Platform/Device.h"
 #include "engine/Platform/Links.h"
 #include "engine/Platform/Screen.h"
 #include "tests/support/EngineTest.h"

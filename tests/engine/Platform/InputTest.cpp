@@ -1,7 +1,6 @@
-#include "engine/Platform/Input.h"
-
 #include <gmock/gmock.h>
 
+#include "engine/Platform/Input.h"
 #include "tests/support/EngineTest.h"
 
 namespace Engine {

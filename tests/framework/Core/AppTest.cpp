@@ -1,5 +1,3 @@
-#include "framework/Core/App.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/Assets/Settings.h"
@@ -12,6 +10,7 @@
 #include "framework/Ads/AdManager.h"
 #include "framework/BuildTools/BuildSetting.h"
 #include "framework/Core/AnalyticsV2/DeviceInfo/DeviceInstallationInfo.h"
+#include "framework/Core/App.h"
 #include "framework/LaunchOps/Util/StringExtension.h"
 #include "framework/Statics/DataBase.h"
 #include "framework/Statics/IParser.h"
@@ -66,15 +65,32 @@ TEST_F(AppTest, ADevelopmentBuildLogsItsStepsInOrder) {
         if (line.starts_with("[Quillbarn.App.Start] ")) steps.push_back(line.substr(22));
     }
     const std::string refresh = "Proc Update RemoteConfig. With ByteBrew. ";
-    EXPECT_EQ(steps, (std::vector<std::string>{
-        "Begin", "Proc ADJUST. Begin", "Proc ADJUST. End", "Proc Facebook. Begin", "Proc Facebook. End",
-        "Proc Statics. Begin", "Proc Statics. End", "Proc AudioManager. Use CustomSoundManager",
-        "Proc Analytics v2. Begin", "Proc Analytics v2. End", "Proc AdManager. Begin", "Proc AdManager. End",
-        "Proc Advertiser Tracking. Facebook. enabled: True. Begin", "Proc Advertiser Tracking. Facebook. enabled: True. End",
-        "Proc Advertiser Tracking. AudienceNetwork. enabled: True. Not USE", "Proc Update RemoteConfig. with GA. Not USE",
-        refresh + "Begin", refresh + "Call ByteBrewABTestHelper.UpdateRemoveConfig",
-        refresh + "Callback ByteBrewABTestHelper.UpdateRemoveConfig. isChanged: False", refresh + "End",
-        "Proc MobileNotification. Not USE", "Proc Init Firebase. Begin", "Proc Init Firebase. End", "Proc. Foot tail", "End"}));
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"Begin",
+                                        "Proc ADJUST. Begin",
+                                        "Proc ADJUST. End",
+                                        "Proc Facebook. Begin",
+                                        "Proc Facebook. End",
+                                        "Proc Statics. Begin",
+                                        "Proc Statics. End",
+                                        "Proc AudioManager. Use CustomSoundManager",
+                                        "Proc Analytics v2. Begin",
+                                        "Proc Analytics v2. End",
+                                        "Proc AdManager. Begin",
+                                        "Proc AdManager. End",
+                                        "Proc Advertiser Tracking. Facebook. enabled: True. Begin",
+                                        "Proc Advertiser Tracking. Facebook. enabled: True. End",
+                                        "Proc Advertiser Tracking. AudienceNetwork. enabled: True. Not USE",
+                                        "Proc Update RemoteConfig. with GA. Not USE",
+                                        refresh + "Begin",
+                                        refresh + "Call ByteBrewABTestHelper.UpdateRemoveConfig",
+                                        refresh + "Callback ByteBrewABTestHelper.UpdateRemoveConfig. isChanged: False",
+                                        refresh + "End",
+                                        "Proc MobileNotification. Not USE",
+                                        "Proc Init Firebase. Begin",
+                                        "Proc Init Firebase. End",
+                                        "Proc. Foot tail",
+                                        "End"}));
     EXPECT_EQ(CountLogged("세션 카운트 출력 : "), 1);
     EXPECT_TRUE(App::IsInitedFirebase());
     EXPECT_TRUE(Statics::DataBase::Initialized());
@@ -107,8 +123,9 @@ TEST_F(AppTest, AReleaseWithAnOddVersionReportsItAndQuits) {
 }
 
 TEST_F(AppTest, FetchedValuesAreCleanedAndOverwriteOnlyShippedKeys) {
-    Files::Write(dataFolder.PathOf("remote_config.json"),
-                 R"({"IS_INTERVAL": " 30\n", "AB_RV_INTERVAL": 60, "IS_ON": "[한]", "SNS_A_I": "https://a.b/c?d=e|", "NEW": 1})");
+    Files::Write(
+        dataFolder.PathOf("remote_config.json"),
+        R"({"IS_INTERVAL": " 30\n", "AB_RV_INTERVAL": 60, "IS_ON": "[한]", "SNS_A_I": "https://a.b/c?d=e|", "NEW": 1})");
     int changes = 0;
     App::OnChangedRemoteConfig().Subscribe(this, [&] { ++changes; });
     StartUp();
@@ -203,7 +220,8 @@ TEST_F(AppTest, TheStoredLanguageIsCheckedAndResolutionsKeepTheScreensShape) {
 TEST_F(AppTest, BuildSettingsFollowThePlatformAndFaultyOnesMeanARelease) {
     options.development = true;
     Restart();
-    Configure(R"({"_isOnDebugLogAtReleaseMode": true, "_isDeployAll": true, "_slackDeployAll": "qa", "_banner_ios": "ios"})");
+    Configure(
+        R"({"_isOnDebugLogAtReleaseMode": true, "_isDeployAll": true, "_slackDeployAll": "qa", "_banner_ios": "ios"})");
     EXPECT_FALSE(BuildSetting::IS_ON_DEBUGLOG_AT_RELEASEMODE());
     EXPECT_TRUE(BuildSetting::IS_DEV());
     EXPECT_TRUE(BuildSetting::IS_ON_DEBUGLOG_AT_RELEASEMODE());

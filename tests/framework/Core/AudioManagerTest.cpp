@@ -1,9 +1,8 @@
-#include "framework/Core/Audio/AudioManager.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/Assets/Assets.h"
 #include "engine/Core/Text.h"
+#include "framework/Core/Audio/AudioManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace Quillbarn::Core::Audio {
@@ -17,7 +16,8 @@ const std::string Coin = "sounds/Coin.wav";
 
 TEST_F(AudioManagerTest, EffectsShareThePoolAndStopByKey) {
     AudioManager::Init(2, 0, 0);
-    const AudioPlayInfo kitchen = AudioManager::PlaySFX("kitchen", Pop, {.loop = true}, {.WorldPosition = {1, 2, 3}, .Spread = 999});
+    const AudioPlayInfo kitchen =
+        AudioManager::PlaySFX("kitchen", Pop, {.loop = true}, {.WorldPosition = {1, 2, 3}, .Spread = 999});
     const AudioPlayInfo once = AudioManager::PlaySFX(Coin, {.delay = 1});
     EXPECT_FALSE(AudioManager::PlaySFX(Pop).IsPlaying());
     EXPECT_EQ(CountLogged("Need more SFX's Source !"), 1);

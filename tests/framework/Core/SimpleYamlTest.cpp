@@ -1,7 +1,6 @@
-#include "framework/Core/SimpleYaml/SimpleYaml.h"
-
 #include <gmock/gmock.h>
 
+#include "framework/Core/SimpleYaml/SimpleYaml.h"
 #include "tests/support/EngineTest.h"
 
 namespace Quillbarn::Core {

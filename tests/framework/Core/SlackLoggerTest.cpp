@@ -1,5 +1,3 @@
-#include "framework/Core/SlackLogger.h"
-
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -9,6 +7,7 @@
 #include "engine/Platform/Screen.h"
 #include "framework/BuildTools/BuildSetting.h"
 #include "framework/Core/App.h"
+#include "framework/Core/SlackLogger.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LoopbackPeer.h"
 
@@ -30,10 +29,12 @@ protected:
     }
 
     [[nodiscard]] bool AwaitLine(std::string_view text, int count = 1) {
-        return RunUntil([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return CountLogged(text) >= count;
-        }, 1000);
+        return RunUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return CountLogged(text) >= count;
+            },
+            1000);
     }
 
     LoopbackPeer chat{LoopbackPeer::Scheme::Https};
@@ -43,7 +44,8 @@ protected:
 TEST_F(SlackLoggerTest, EachDistinctErrorIsReportedOnceWithItsDetailsAndPicture) {
     Configure(true);
     chat.AnswerWith([](const LoopbackPeer::Request& request) -> LoopbackPeer::Reply {
-        return {.body = request.fields.contains("thread_ts") ? R"({"ok": true, "ts": "2.2"})" : R"({"ok": true, "ts": "1.1"})"};
+        return {.body = request.fields.contains("thread_ts") ? R"({"ok": true, "ts": "2.2"})"
+                                                             : R"({"ok": true, "ts": "1.1"})"};
     });
     Object::Create("App").AddComponent<App>();
     for (volatile int again = 0; again < 3; again = again + 1) Log::Error("burnt \"soup\" & more");
@@ -52,11 +54,14 @@ TEST_F(SlackLoggerTest, EachDistinctErrorIsReportedOnceWithItsDetailsAndPicture)
     const auto posts = chat.Requests();
     ASSERT_EQ(posts.size(), 3u);
     EXPECT_EQ(posts[0].path, "/api/chat.postMessage");
-    EXPECT_THAT(posts[0].fields, IsSupersetOf({Pair("token", "s3cret&x"), Pair("channel", "C1"), Pair("icon_emoji", ":honeyrill:"),
-                                               Pair("text", "`Alert!`  `DEV`  Android  v1.0.0  Honeyrill\n<@U1>")}));
-    EXPECT_EQ(posts[0].fields.at("attachments"), R"([{"color":"ff5040","title":"Exception type","text":"burnt \"soup\" & more"}])");
+    EXPECT_THAT(posts[0].fields,
+                IsSupersetOf({Pair("token", "s3cret&x"), Pair("channel", "C1"), Pair("icon_emoji", ":honeyrill:"),
+                              Pair("text", "`Alert!`  `DEV`  Android  v1.0.0  Honeyrill\n<@U1>")}));
+    EXPECT_EQ(posts[0].fields.at("attachments"),
+              R"([{"color":"ff5040","title":"Exception type","text":"burnt \"soup\" & more"}])");
     EXPECT_EQ(posts[1].fields.at("thread_ts"), "1.1");
-    EXPECT_THAT(posts[1].fields.at("attachments"), ContainsRegex("Device Name.*Device Model.*Operating System.*Callstack.*0x"));
+    EXPECT_THAT(posts[1].fields.at("attachments"),
+                ContainsRegex("Device Name.*Device Model.*Operating System.*Callstack.*0x"));
     EXPECT_EQ(posts[2].path, "/api/files.upload");
     EXPECT_EQ(posts[2].fields.at("thread_ts"), "2.2");
     EXPECT_THAT(posts[2].files.at("file").bytes, StartsWith("\x89PNG"));

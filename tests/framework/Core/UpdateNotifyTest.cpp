@@ -68,7 +68,8 @@ TEST_F(UpdateNotifyTest, TheSettingsNameAGamesOwnView) {
     WriteAsset("templates/Own.json", R"({"OwnNotice": {}})");
     EXPECT_FALSE(UpdateNotifyHelper::TryLoadView());
     EXPECT_EQ(TakeError("셋팅 로드에 실패"), 1);
-    for (const auto& [path, error] : {std::pair("", "경로가 없습니다"), {"Absent", "프리팹 로드에 실패"}, {"Plain", "찾지 못했습니다"}}) {
+    for (const auto& [path, error] :
+         {std::pair("", "경로가 없습니다"), {"Absent", "프리팹 로드에 실패"}, {"Plain", "찾지 못했습니다"}}) {
         Settings::Override(UpdateNotifySettings::SettingsPath, R"({"_viewPrefabPath": ")" + std::string(path) + "\"}");
         EXPECT_FALSE(UpdateNotifyHelper::TryLoadView());
         EXPECT_EQ(TakeError(error), 1);
@@ -76,7 +77,8 @@ TEST_F(UpdateNotifyTest, TheSettingsNameAGamesOwnView) {
 
     Settings::Override(UpdateNotifySettings::SettingsPath, R"({"_viewPrefabPath": "Own"})");
     std::vector<UpdateNotifyHelper::EResult> answers;
-    for (int caller = 0; caller < 2; ++caller) UpdateNotifyHelper::ShowPopup([&](auto result) { answers.push_back(result); });
+    for (int caller = 0; caller < 2; ++caller)
+        UpdateNotifyHelper::ShowPopup([&](auto result) { answers.push_back(result); });
     UpdateNotifyHelper::HidePopup();
     EXPECT_THAT(answers, ElementsAre(NotNow, Update));
 }

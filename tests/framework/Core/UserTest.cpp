@@ -1,9 +1,8 @@
-#include "framework/Core/User.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/Core/Files.h"
 #include "framework/Core/FileSaveUtil.h"
+#include "framework/Core/User.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FullDisk.h"
 
@@ -28,9 +27,11 @@ TEST_F(UserTest, TheFirstRunWritesANewRecordUnderItsEncodedName) {
     User::Save();
 
     EXPECT_THAT(Files::Read(file).value_or(""), StartsWith("ewAiAHMAYwBvAHIAZQAi"));
-    EXPECT_THAT(Stored(), StartsWith(R"({"score":0,"last_ranking":0,"fb_id":"","color":-1,"skin":-1,"item":-1,"coin":0,)"));
-    EXPECT_THAT(Stored(), HasSubstr(R"("country":"US","createTime":"3/2/2026 2:30:00 PM","updateTime":"3/2/2026 2:30:00 PM",)"
-                                    R"("banner_total_cnt":[0,0,0,0,0,0,0,0,0,0,0],)"));
+    EXPECT_THAT(Stored(),
+                StartsWith(R"({"score":0,"last_ranking":0,"fb_id":"","color":-1,"skin":-1,"item":-1,"coin":0,)"));
+    EXPECT_THAT(Stored(),
+                HasSubstr(R"("country":"US","createTime":"3/2/2026 2:30:00 PM","updateTime":"3/2/2026 2:30:00 PM",)"
+                          R"("banner_total_cnt":[0,0,0,0,0,0,0,0,0,0,0],)"));
     EXPECT_THAT(Stored(), EndsWith(R"("no_ads":false,"roundCoin":0,"isOnOpenAppAds":false,"timeOffsetStr":"5.5"})"));
     EXPECT_FALSE(Files::Exists(bigCoinFile));
 
@@ -108,7 +109,10 @@ TEST_F(UserTest, TheFileServiceAnswersBadInputWithALine) {
 
     EXPECT_FALSE(FileSaveUtil::SaveBytes("note", std::nullopt, false));
     EXPECT_EQ(FileSaveUtil::LoadBytes("note", false), std::nullopt);
-    FileSaveUtil::SaveBytes("note", "\xEF\xBB\xBF" "ewB9AA==", false);
+    FileSaveUtil::SaveBytes("note",
+                            "\xEF\xBB\xBF"
+                            "ewB9AA==",
+                            false);
     EXPECT_EQ(FileSaveUtil::Load("note", false, true), "{}");
     FileSaveUtil::Delete("note", false);
     EXPECT_FALSE(FileSaveUtil::Exists("note", false));

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/Assets/Settings.h"
 #include "engine/Core/Files.h"
 #include "engine/Platform/Links.h"
-#include "engine/Assets/Settings.h"
 #include "framework/BuildTools/BuildSetting.h"
 #include "framework/Core/App.h"
 #include "framework/Core/SNSLinker/SNSLinker.h"
@@ -23,15 +23,16 @@ namespace {
 
 using namespace Engine;
 using namespace LaunchOps::Util::StringExtension;
-using Testing::LoopbackPeer;
 using testing::ElementsAre;
+using Testing::LoopbackPeer;
 
 class StaticsTest : public Testing::EngineTest {
 protected:
     StaticsTest() { Helper::Init(std::make_unique<Parser>()); }
 
     void UseServer(const LoopbackPeer& peer) {
-        Settings::Override(BuildTools::BuildSetting::SettingsPath, Text::Format(R"({{"_databaseUrl": "{0}"}})", peer.Url()));
+        Settings::Override(BuildTools::BuildSetting::SettingsPath,
+                           Text::Format(R"({{"_databaseUrl": "{0}"}})", peer.Url()));
     }
 
     /// Frames of no length pass, so that a slow machine cannot spend a request's budget.
@@ -65,7 +66,8 @@ TEST_F(StaticsTest, TheHeaderChoosesTheIndexesAndLaterRowsWin) {
 
 TEST_F(StaticsTest, TheShippedTableHoldsEveryKeyThatTheGameCountsOn) {
     ASSERT_TRUE(Helper::LoadFromResources());
-    for (const char* key : {"IS_ON", "IS_START_LV", "IS_INTERVAL", "AB_INVEN_ON", "AB_RV_M_MIN", "AB_RV_M_MAX", "AB_RV_INTERVAL"}) {
+    for (const char* key :
+         {"IS_ON", "IS_START_LV", "IS_INTERVAL", "AB_INVEN_ON", "AB_RV_M_MIN", "AB_RV_M_MAX", "AB_RV_INTERVAL"}) {
         EXPECT_GT(RemoteConfigToInt(key), 0) << key;
     }
     EXPECT_THAT(RemoteConfigToString("IS_N_SECSHOW"), testing::MatchesRegex("[0-9]+;[0-9]+"));

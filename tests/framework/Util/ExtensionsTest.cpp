@@ -50,7 +50,9 @@ TEST_F(ExtensionsTest, TextsAreCountedInSixteenBitUnits) {
     EXPECT_EQ(Short("가나다라마바사아자차"), "가나다라마바사...");
     EXPECT_EQ(Short("가나다라마바사"), "가나다라마바사");
     EXPECT_EQ(UTF8("é\n🥕~"), "\\u00e9\\u000a\\ud83e\\udd55~");
-    EXPECT_EQ(Unicode("a\xFF" "b"), "a\uFFFDb");
+    EXPECT_EQ(Unicode("a\xFF"
+                      "b"),
+              "a\uFFFDb");
     EXPECT_EQ(ConvertClassString("_item__name_é"), "_ItemNameÉ");
 
     std::u16string asked;
@@ -68,7 +70,8 @@ TEST_F(ExtensionsTest, TimesAsText) {
     EXPECT_EQ(TimeUtil::GetRemainTimeText_mmss(TimeSpan::FromSeconds(3725)), "62:05");
     const std::pair<double, const char*> cases[] = {
         {-90000, "00:00"}, {3599.9, "59:59"}, {3600, "1h 0m"}, {86400, "1d 0h"}, {191000, "2d 5h"}};
-    for (const auto& [seconds, text] : cases) EXPECT_EQ(TimeUtil::GetRemainTimeText(TimeSpan::FromSeconds(seconds)), text);
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(TimeUtil::GetRemainTimeText(TimeSpan::FromSeconds(seconds)), text);
 }
 
 TEST_F(ExtensionsTest, RecordsGoToJsonAndBackByDifferentRules) {
@@ -80,8 +83,9 @@ TEST_F(ExtensionsTest, RecordsGoToJsonAndBackByDifferentRules) {
     const Json first = ParseJson(R"({"made": 1, "paid": 0, "count": " +4 ", "serial": 5000000000, "weight": "1e3",
                                      "price": 9, "size": "Medium", "note": 12})");
     ASSERT_TRUE(DecodeTo(&first, order));
-    EXPECT_EQ(std::tie(Order::made, order.paid, order.count, order.serial, order.weight, order.price, order.size, order.note),
-              std::tuple(7, true, 4, 5000000000, 1000.f, 1.25, Size::Medium, "12"));
+    EXPECT_EQ(
+        std::tie(Order::made, order.paid, order.count, order.serial, order.weight, order.price, order.size, order.note),
+        std::tuple(7, true, 4, 5000000000, 1000.f, 1.25, Size::Medium, "12"));
 
     const Json second = ParseJson(R"({"count": 4.5, "size": "medium"})");
     ASSERT_TRUE(DecodeTo(&second, order));
@@ -91,9 +95,12 @@ TEST_F(ExtensionsTest, RecordsGoToJsonAndBackByDifferentRules) {
 
 TEST_F(ExtensionsTest, LetterUnits) {
     using namespace BigIntegerUtil;
-    const auto big = [](const char* digits, size_t zeros) { return *BigInteger::Parse(digits + std::string(zeros, '0')); };
-    const std::pair<BigInteger, const char*> exact[] = {{999, "999"},   {1000, "1.00A"},         {12300, "12.3A"},
-                                                        {123000, "123A"}, {big("999", 78), "999Z"}, {big("1", 81), "1.00AA"}};
+    const auto big = [](const char* digits, size_t zeros) {
+        return *BigInteger::Parse(digits + std::string(zeros, '0'));
+    };
+    const std::pair<BigInteger, const char*> exact[] = {
+        {999, "999"},     {1000, "1.00A"},          {12300, "12.3A"},
+        {123000, "123A"}, {big("999", 78), "999Z"}, {big("1", 81), "1.00AA"}};
     for (const auto& [amount, text] : exact) {
         EXPECT_EQ(ToUnitString(amount), text);
         EXPECT_EQ(ParseFromUnitString(text), amount) << text;
@@ -102,7 +109,8 @@ TEST_F(ExtensionsTest, LetterUnits) {
     EXPECT_EQ(ParseFromUnitString("1.5"), 1);
     EXPECT_EQ(ParseFromUnitString(".5B"), 500000);
 
-    for (const char* bad : {"A1", "1.2a", "1234", "-1", "1A2", "1ZZZZZZZ", "."}) EXPECT_EQ(ParseFromUnitString(bad), 0) << bad;
+    for (const char* bad : {"A1", "1.2a", "1234", "-1", "1A2", "1ZZZZZZZ", "."})
+        EXPECT_EQ(ParseFromUnitString(bad), 0) << bad;
     EXPECT_EQ(CountLogged("Is Not Unit String!"), 6);
     EXPECT_EQ(CountLogged("Failed to Parse!"), 1);
 }

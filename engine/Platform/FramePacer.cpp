@@ -17,6 +17,14 @@ int64_t SteadyNow() {
     return std::chrono::nanoseconds(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+int64_t FramePeriod() {
+    const int displayRate = Window::RefreshRate();
+    const int rate = Screen::TargetFrameRate() > 0 ? Screen::TargetFrameRate() : displayRate;
+    // Where the display sets the same pace, coming a little early keeps the two from drifting into a lost frame.
+    const bool displayPaces = Screen::VerticalSync() && rate == displayRate;
+    return (displayPaces ? Second * 99 / 100 : Second) / rate;
+}
+
 }  // namespace
 
 FramePacer::FramePacer() {
@@ -24,9 +32,8 @@ FramePacer::FramePacer() {
 }
 
 float FramePacer::WaitForNextFrame() {
-    const int rate = Screen::TargetFrameRate() > 0 ? Screen::TargetFrameRate() : Window::RefreshRate();
     // Counting from the last deadline keeps oversleeping from adding up; a late frame is not made up for.
-    due = std::max(due + Second / rate, SteadyNow());
+    due = std::max(due + FramePeriod(), SteadyNow());
     std::this_thread::sleep_for(std::chrono::nanoseconds(due - SteadyNow()));
 
     const int64_t now = SteadyNow();

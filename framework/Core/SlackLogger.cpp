@@ -48,10 +48,6 @@ const std::string& SlackUserId() {
     return BuildSetting::DEVELOPER_ID();
 }
 
-void Say(std::string_view text) {
-    Log::Info(std::string("SEND_TO_SLACK] ").append(text));
-}
-
 Json Attachment(std::string_view color, std::string_view title, std::string_view text) {
     return {{JNN_COLOR, color}, {JNN_TITLE, title}, {JNN_TEXT, text}};
 }
@@ -114,28 +110,28 @@ std::optional<std::string> TakeScreenshot() {
 }
 
 Routine Report(std::string condition, std::string stackTrace) {
-    Say("Begin.");
+    Log::Info("SEND_TO_SLACK] Begin.");
     Reply reply;
     co_await Post(Alert(condition), &reply);
-    if (!reply.delivered) co_return Say("Failed to send main message.");
-    Say("Send main message.");
-    if (reply.ts.empty()) co_return Say("Failed to parse thread ts");
+    if (!reply.delivered) co_return Log::Info("SEND_TO_SLACK] Failed to send main message.");
+    Log::Info("SEND_TO_SLACK] Send main message.");
+    if (reply.ts.empty()) co_return Log::Info("SEND_TO_SLACK] Failed to parse thread ts");
 
     co_await Post(Details(reply.ts, stackTrace), &reply);
-    if (!reply.delivered) co_return Say("Failed to send thread message.");
-    Say("Send thread message.");
-    if (reply.ts.empty()) co_return Say("Failed to parse thread ts2");
+    if (!reply.delivered) co_return Log::Info("SEND_TO_SLACK] Failed to send thread message.");
+    Log::Info("SEND_TO_SLACK] Send thread message.");
+    if (reply.ts.empty()) co_return Log::Info("SEND_TO_SLACK] Failed to parse thread ts2");
 
     co_await EndOfFrame();
     std::optional<std::string> png = TakeScreenshot();
     co_await EndOfFrame();
     co_await Seconds(2);
-    if (!png) co_return Say("Failed to make a Screenshop");
+    if (!png) co_return Log::Info("SEND_TO_SLACK] Failed to make a Screenshop");
 
     co_await Post(Upload(reply.ts, std::move(*png)), &reply);
-    if (!reply.delivered) co_return Say("Failed to send screenshop message.");
-    Say("Send screenshop message.");
-    Say("End");
+    if (!reply.delivered) co_return Log::Info("SEND_TO_SLACK] Failed to send screenshop message.");
+    Log::Info("SEND_TO_SLACK] Send screenshop message.");
+    Log::Info("SEND_TO_SLACK] End");
 }
 
 }  // namespace

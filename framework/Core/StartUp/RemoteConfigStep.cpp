@@ -17,16 +17,14 @@ namespace {
 constexpr std::string_view Trace = "QB_RemoteConfig_b";
 constexpr float RefreshBudget = 5;  // seconds of frame time, for the service's start and its answer together
 
-void SayOfRefresh(std::string_view text) {
-    Say(std::string("Proc Update RemoteConfig. With ByteBrew. ").append(text));
-}
-
 SharedFlag RequestValues() {
-    SayOfRefresh("Call ByteBrewABTestHelper.UpdateRemoveConfig");
+    Say("Proc Update RemoteConfig. With ByteBrew. Call ByteBrewABTestHelper.UpdateRemoveConfig");
     const SharedFlag answered = NewFlag();
     ByteBrewABTestHelper::UpdateRemoveConfig([answered](bool isChanged) {
         *answered = true;
-        SayOfRefresh(Text::Format("Callback ByteBrewABTestHelper.UpdateRemoveConfig. isChanged: {0}", isChanged));
+        Say(Text::Format(
+            "Proc Update RemoteConfig. With ByteBrew. Callback ByteBrewABTestHelper.UpdateRemoveConfig. isChanged: {0}",
+            isChanged));
         if (isChanged) App::OnChangedRemoteConfig().Raise();
     });
     return answered;
@@ -42,15 +40,15 @@ Routine Refresh() {
     for (const SharedFlag answered = RequestValues(); !*answered && budget >= 0; budget -= Time::Delta()) {
         co_await NextFrame();
     }
-    if (budget < 0) SayOfRefresh("Stop. Timeout");
-    SayOfRefresh("End");
+    if (budget < 0) Say("Proc Update RemoteConfig. With ByteBrew. Stop. Timeout");
+    Say("Proc Update RemoteConfig. With ByteBrew. End");
 }
 
 }  // namespace
 
 Routine Co_UpdateRemoteConfigWithByteBrew() {
     QbPerformanceTracker::StartTrace(Trace);
-    SayOfRefresh("Begin");
+    Say("Proc Update RemoteConfig. With ByteBrew. Begin");
     ByteBrewABTestHelper::Init();
     co_await Refresh();
     QbPerformanceTracker::StopTrace(Trace);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Animation/Animator.h"
+#include "engine/Animation/Tween.h"
 #include "engine/Scene/Component.h"
 
 /// A character that fights: the player or a wild animal.
@@ -42,4 +43,6 @@ protected:
 
 private:
     void LoseHp(float damage);
+
+    Engine::Tween turning;
 };

@@ -53,7 +53,6 @@ private:
     Engine::Vec3 originalScale{1};
     Engine::Ref<EmployeeController> lastEmployee;
     Engine::Ref<HUDCircleProgressBar> progressBar;
-    Engine::Ref<Engine::Animator> puller;  // of the employee who pulled last
     float respawnTimer = 0;
     float workingTimer = 0;
     float jumpTimer = 0;
@@ -61,4 +60,5 @@ private:
     bool isPullable = false;
     bool didJumpWhenPlayerNear = false;
     bool didPullThisFrame = false;
+    bool isGaugeShown = false;
 };

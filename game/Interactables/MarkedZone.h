@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Render/ModelRenderer.h"
+#include "engine/UI/Graphic.h"
 #include "game/Interactables/Interactable.h"
 
 /// A zone with a mark on the ground that turns green under the player.
@@ -10,6 +10,6 @@ protected:
     void OnPlayerExit() override;
 
 private:
-    Engine::Ref<Engine::ModelRenderer> indicator;
+    Engine::Ref<Engine::Graphic> indicator;
     ENGINE_FIELDS(MarkedZone, Interactable, indicator)
 };

@@ -96,6 +96,8 @@ public:
     void RefreshUnlockableBuyer();
     /// Buys the main chain's next step, which has been paid for, and saves.
     void BuyUnlockable();
+    /// The end of every purchase: tells the ads that the moment is a good one, and saves.
+    void CompletePurchase() const;
 
     std::vector<Engine::Ref<SideUnlockableBuyer>> SideUnlockableBuyerList;
 
@@ -119,6 +121,7 @@ public:
     int PassExp() const { return passData.PassExp; }
     /// Raises OnChangeLevelPass and saves the pass.
     void SetPassExp(int value);
+    void AddPassExp(int gain);
     int PassLevel() const;
     /// Progress within the level, from 0 to 1.
     float CurrentExp() const;
@@ -150,6 +153,8 @@ public:
     bool NeedRefreshTutorialDeferred = false;
 
 private:
+    static constexpr float PadShowTime = 1;  // seconds that the camera looks at a pad
+
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
@@ -159,7 +164,7 @@ private:
     void LoadRecords();
     void ReportFirstVisit() const;
     void ReportStageStart() const;
-    void TellStoryOnce();
+    static void TellStoryOnce();
     void ScheduleItems();
     int HighestPriceOfFirst(int count) const;
     /// Null for a value that names no stat.

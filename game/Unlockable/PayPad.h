@@ -13,10 +13,6 @@ public:
     bool Purchased() const { return paidAmount >= unlockPrice; }
 
 protected:
-    static constexpr float BillLift = 2;  // metres above the player, where a bill starts
-    static constexpr float BillJumpHeight = 3;
-    static constexpr float BillJumpTime = 0.5f;
-
     /// Takes on a price of which `paid` is paid. At least 1 is left to pay, or the step could never be bought.
     void SetPrice(int price, int paid);
     /// Keeps PaidAmount in the chain's record.

@@ -13,7 +13,10 @@ ENGINE_ENUM(UnlockIconType, Building, Employee, Default, Money)
 /// among its object's components, so that the others are created only with the purchase.
 class Unlockable : public Engine::Component {
 public:
-    /// How often it has been bought. A station is run by its own employee from level 2.
+    /// From this level on, a station has its own employee.
+    static constexpr int StaffedLevel = 2;
+
+    /// How often it has been bought.
     int Level() const { return level; }
     UnlockIconType Type() const { return type; }
     /// Whether the camera shows its pad when its turn comes.

@@ -22,6 +22,7 @@ private:
     void Work();
     void Store();
     void ApproachTask();
+    void LeaveTask(ActivityType next);
     bool IsCarrying() const;
 
     TaskType taskType = TaskType::Farm;

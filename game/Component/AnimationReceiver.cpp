@@ -1,0 +1,3 @@
+#include "game/Component/AnimationReceiver.h"
+
+ENGINE_COMPONENT(AnimationReceiver)

@@ -1,0 +1,3 @@
+#include "game/Component/CurrencyObject.h"
+
+ENGINE_COMPONENT(CurrencyObject)

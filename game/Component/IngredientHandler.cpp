@@ -1,0 +1,3 @@
+#include "game/Component/IngredientHandler.h"
+
+ENGINE_COMPONENT(IngredientHandler)

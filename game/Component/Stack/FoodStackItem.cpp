@@ -1,0 +1,3 @@
+#include "game/Component/Stack/FoodStackItem.h"
+
+ENGINE_COMPONENT(FoodStackItem)

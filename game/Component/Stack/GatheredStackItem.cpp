@@ -1,0 +1,64 @@
+#include "game/Component/Stack/GatheredStackItem.h"
+
+#include "engine/Animation/Tween.h"
+#include "engine/Core/Random.h"
+#include "engine/Core/Waits.h"
+#include "game/Component/Stack/GatheredStack.h"
+#include "game/Controllers/EmployeeController.h"
+#include "game/Controllers/PlayerController.h"
+#include "game/Managers/DropItemManager.h"
+#include "game/Managers/EmployeeManager.h"
+#include "game/Managers/GameManager.h"
+
+using namespace Engine;
+
+ENGINE_COMPONENT(GatheredStackItem)
+
+void GatheredStackItem::OnCreate() {
+    EmployeeManager::Instance()->AddTask(*this);
+}
+
+void GatheredStackItem::DropItem(Vec3 position) {
+    constexpr float ScatterRadius = 2;
+    constexpr float JumpHeight = 5;
+    constexpr float JumpTime = 0.3f;
+    DropItemManager::Instance()->AddDropItem(*this);
+    isGetable = false;
+
+    Vec3 angles = Object().EulerAngles();
+    angles.y = static_cast<float>(Random().Below(360));
+    Object().SetEulerAngles(angles);
+    Object().SetPosition(position);
+
+    const Vec2 scatter = Random().InsideUnitCircle() * ScatterRadius;
+    Tweens::Kill(Object());
+    Tweens::Jump(Object(), position + Vec3(scatter.x, 0, scatter.y), JumpHeight, 1, JumpTime).OnComplete([this] {
+        isGetable = true;
+        StartRoutine(WaitForPlayer());
+    });
+}
+
+void GatheredStackItem::OnForcedDespawnByLimit() {
+    Tweens::Kill(Object());
+    isGetable = false;
+}
+
+Routine GatheredStackItem::WaitForPlayer() {
+    const Ref<PlayerController> player = GameManager::Instance()->Player();
+    co_await Until([&] {
+        if (!isGetable) return true;
+        const bool isNear = LengthSquared(player->Object().Position() - Position()) < PickUpDistance * PickUpDistance;
+        return isNear && player->IsAlive() && player->HasRoom();
+    });
+    if (isGetable) Join(player->GatheredStack());
+}
+
+void GatheredStackItem::ExecuteTask(EmployeeController& employee) {
+    if (isGetable && employee.Stack().Count() < employee.Capacity()) Join(employee.Stack());
+}
+
+void GatheredStackItem::Join(GatheredStack& column) {
+    isGetable = false;
+    column.AddToStack(*this);
+    DropItemManager::Instance()->RemoveDropItem(*this);
+}

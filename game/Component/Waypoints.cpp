@@ -1,0 +1,3 @@
+#include "game/Component/Waypoints.h"
+
+ENGINE_COMPONENT(Waypoints)

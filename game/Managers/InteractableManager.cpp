@@ -1,0 +1,3 @@
+#include "game/Managers/InteractableManager.h"
+
+ENGINE_COMPONENT(InteractableManager)

@@ -5,12 +5,12 @@
 #include "engine/Core/Random.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/Waits.h"
-#include "engine/Render/ModelRenderer.h"
 #include "game/Buildings/TableSeat.h"
 #include "game/Component/Stack/CustomerStack.h"
 #include "game/Managers/PoolManager.h"
 #include "game/Managers/UIManager.h"
 #include "game/UI/HUD/HUDEmojiBubble.h"
+#include "game/Utils/Looks.h"
 
 using namespace Engine;
 
@@ -40,10 +40,7 @@ Ref<HUDEmojiBubble> ShowBubble(Object& customer, int icon) {
 
 void CustomerController::OnCreate() {
     Walker::OnCreate();
-    Engine::Object& body = *Random().Pick(skinList);
-    for (const auto& skin : skinList) skin->SetActive(skin == &body);
-    if (!materialList.empty()) body.RequireComponent<ModelRenderer>().SetMaterial(Random().Pick(materialList));
-    animator = body.RequireComponent<Animator>();
+    animator = DressAtRandom(skinList, materialList);
 }
 
 void CustomerController::OnFrame() {

@@ -4,7 +4,6 @@
 #include "engine/Core/Waits.h"
 #include "engine/Physics/CharacterController.h"
 #include "engine/Platform/Input.h"
-#include "framework/BuildTools/BuildSetting.h"
 #include "game/Common/Config.h"
 #include "game/Component/AnimationReceiver.h"
 #include "game/Component/EquipmentHandler.h"
@@ -17,6 +16,7 @@
 #include "game/Managers/UIManager.h"
 #include "game/UI/HUD/HUDFollowHpBar.h"
 #include "game/UI/HUD/HUDToast.h"
+#include "game/Utils/DebugKey.h"
 
 using namespace Engine;
 
@@ -45,7 +45,7 @@ void PlayerController::OnFirstFrame() {
 
 void PlayerController::OnFrame() {
     constexpr AnimatorParameter MoveSpeedParameter = "MoveSpeed";
-    if (Input::KeyWentDown(Key::C) && Quillbarn::BuildTools::BuildSetting::IS_DEV()) animator->SetTrigger("OnEmotion");
+    if (DebugKeyWentDown(Key::C)) animator->SetTrigger("OnEmotion");
     if (!isAlive) return;
 
     if (controller->IsGrounded() && velocity.y < 0) velocity.y = 0;
@@ -103,7 +103,7 @@ Routine PlayerController::BlockInput(float seconds) {
 }
 
 void PlayerController::ShowToast(std::string_view textKey) {
-    toast->Show(std::string(textKey));
+    toast->Show(textKey);
 }
 
 void PlayerController::UpdateStats() {

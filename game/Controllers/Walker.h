@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/Navigation/NavAgent.h"
+#include "game/Utils/Destination.h"
 
 /// A person who gets about with the navigation agent beside it.
 class Walker : public Engine::Component {
 public:
     /// A destination next to the last one is ignored, so this may be called in every frame.
-    void MoveToPosition(Engine::Vec3 position);
+    void MoveToPosition(Engine::Vec3 position) { lastPosition.Send(*agent, position); }
     bool HasArrived() const { return agent->HasArrived(); }
 
 protected:
@@ -18,5 +18,5 @@ protected:
     Engine::Ref<Engine::NavAgent> agent;
 
 private:
-    std::optional<Engine::Vec3> lastPosition;
+    Destination lastPosition{0.05f};
 };

@@ -21,3 +21,11 @@ void ChainPad::PlayMoneyAnimation() {
     GameManager::VibrateSoft();
     Player()->OnImpulseSound(ImpulseSoundType::PAPER);
 }
+
+void ChainPad::OnPaidInFull() {
+    if (confetti) {
+        confetti->Object().SetPosition(Object().Position());
+        confetti->Play();
+    }
+    Buy();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Render/ParticleSystem.h"
 #include "game/Component/CurrencyObject.h"
 #include "game/Unlockable/PayPad.h"
 
@@ -13,13 +14,17 @@ public:
 
 protected:
     virtual void ShowIcons(const Unlockable& unlockable) = 0;
+    /// Has the chain buy the step.
+    virtual void Buy() = 0;
 
     Engine::Ref<Engine::Object> employeeIcon;
     Engine::Ref<Engine::Object> buildingIcon;
 
 private:
     void PlayMoneyAnimation() final;
+    void OnPaidInFull() final;
 
     Engine::Ref<CurrencyObject> moneyPrefab;
-    ENGINE_FIELDS(ChainPad, PayPad, moneyPrefab, employeeIcon, buildingIcon)
+    Engine::Ref<Engine::ParticleSystem> confetti;  // optional, and no child: the pad moves on
+    ENGINE_FIELDS(ChainPad, PayPad, moneyPrefab, confetti, employeeIcon, buildingIcon)
 };

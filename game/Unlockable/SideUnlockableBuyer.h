@@ -16,7 +16,7 @@ private:
     void OnCreate() override;
     void ShowIcons(const Unlockable& unlockable) override;
     void RecordPayment() override;
-    void OnPaidInFull() override { OnUnlock.Raise(); }
+    void Buy() override { OnUnlock.Raise(); }
 
     Engine::Ref<Engine::Object> defaultIcon;
     Engine::Ref<Engine::Object> moneyIcon;

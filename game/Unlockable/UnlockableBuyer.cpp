@@ -15,6 +15,6 @@ void UnlockableBuyer::RecordPayment() {
     GameManager::Instance()->SetPaidAmount(PaidAmount());
 }
 
-void UnlockableBuyer::OnPaidInFull() {
+void UnlockableBuyer::Buy() {
     GameManager::Instance()->BuyUnlockable();
 }

@@ -7,5 +7,5 @@ class UnlockableBuyer : public ChainPad {
 private:
     void ShowIcons(const Unlockable& unlockable) override;
     void RecordPayment() override;
-    void OnPaidInFull() override;
+    void Buy() override;
 };

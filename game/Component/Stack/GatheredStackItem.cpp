@@ -9,6 +9,7 @@
 #include "game/Managers/DropItemManager.h"
 #include "game/Managers/EmployeeManager.h"
 #include "game/Managers/GameManager.h"
+#include "game/Utils/Chance.h"
 
 using namespace Engine;
 
@@ -30,9 +31,8 @@ void GatheredStackItem::DropItem(Vec3 position) {
     Object().SetEulerAngles(angles);
     Object().SetPosition(position);
 
-    const Vec2 scatter = Random().InsideUnitCircle() * ScatterRadius;
     Tweens::Kill(Object());
-    Tweens::Jump(Object(), position + Vec3(scatter.x, 0, scatter.y), JumpHeight, 1, JumpTime).OnComplete([this] {
+    Tweens::Jump(Object(), RandomPointAround(position, ScatterRadius), JumpHeight, 1, JumpTime).OnComplete([this] {
         isGetable = true;
         StartRoutine(WaitForPlayer());
     });

@@ -6,5 +6,6 @@
 ENGINE_COMPONENT(Farm)
 
 void Farm::OnCreate() {
-    for (const auto& point : spawnPointList) Instantiate(*CropPrefab, point->Position(), Engine::FromHeading(0), &Object());
+    for (const auto& point : spawnPointList)
+        Instantiate(*CropPrefab, point->Position(), Engine::FromHeading(0), &Object());
 }

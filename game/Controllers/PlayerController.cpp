@@ -111,7 +111,8 @@ void PlayerController::UpdateStats() {
     const auto gain = [&level](StatType stat, float perLevel) { return perLevel * static_cast<float>(level(stat)); };
     const auto bonus = [this](StatType stat) { return game ? game->GetEquippedItemStat(stat) : 0; };
 
-    moveSpeed = baseSpeed + gain(StatType::MoveSpeed, Config::SpeedMultiplier) + bonus(StatType::MoveSpeed) + buffMoveSpeed;
+    moveSpeed =
+        baseSpeed + gain(StatType::MoveSpeed, Config::SpeedMultiplier) + bonus(StatType::MoveSpeed) + buffMoveSpeed;
     capacity = baseCapacity + Config::CapacityMultiplier * level(StatType::Capacity) +
                TruncateToInt(bonus(StatType::Capacity)) + buffCapacity;
     damage = (baseAttackDamage + gain(StatType::Damage, Config::DamageMultiplier)) * (1 + bonus(StatType::Damage));

@@ -74,7 +74,8 @@ void CropItem::Greet() {
     constexpr float RestTime = 1;
     jumpTimer -= Time::Delta();
     PlayerController& chef = *GameManager::Instance()->Player();
-    const bool isNear = LengthSquared(Flat(chef.Object().Position() - Position())) < GreetingDistance * GreetingDistance;
+    const bool isNear =
+        LengthSquared(Flat(chef.Object().Position() - Position())) < GreetingDistance * GreetingDistance;
     if (!isNear || !chef.HasRoom()) {
         didJumpWhenPlayerNear = false;
     } else if (!didJumpWhenPlayerNear && jumpTimer < 0) {

@@ -1,5 +1,8 @@
 #include "engine/Audio/SoundDevice.h"
 
+#include <cstdlib>
+
+#include <dlfcn.h>
 #define AL_ALEXT_PROTOTYPES
 #include <cmath>
 #include <memory>
@@ -24,6 +27,18 @@ bool IsSounding(ALuint source) {
     return state == AL_PLAYING;
 }
 
+/// On a machine without a sound card the libraries beneath print a page of complaints, though that is no fault.
+void HushMissingCard() {
+    setenv("ALSOFT_LOGLEVEL", "0", /*replace=*/0);
+    using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+    void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NODELETE);
+    if (!library) return;
+    if (void* setHandler = dlsym(library, "snd_lib_error_set_handler")) {
+        reinterpret_cast<int (*)(Handler)>(setHandler)([](const char*, int, const char*, int, const char*, ...) {});
+    }
+    dlclose(library);
+}
+
 }  // namespace
 
 SoundDevice* SoundDevice::Current() {
@@ -31,6 +46,7 @@ SoundDevice* SoundDevice::Current() {
 }
 
 bool SoundDevice::OpenDefault() {
+    HushMissingCard();
     return Adopt(alcOpenDevice(nullptr), nullptr, false);
 }
 

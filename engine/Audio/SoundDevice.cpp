@@ -27,14 +27,15 @@ bool IsSounding(ALuint source) {
     return state == AL_PLAYING;
 }
 
+void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
 /// On a machine without a sound card the libraries beneath print a page of complaints, though that is no fault.
 void HushMissingCard() {
     setenv("ALSOFT_LOGLEVEL", "0", /*replace=*/0);
-    using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
     void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NODELETE);
     if (!library) return;
     if (void* setHandler = dlsym(library, "snd_lib_error_set_handler")) {
-        reinterpret_cast<int (*)(Handler)>(setHandler)([](const char*, int, const char*, int, const char*, ...) {});
+        reinterpret_cast<int (*)(decltype(&IgnoreComplaint))>(setHandler)(IgnoreComplaint);
     }
     dlclose(library);
 }

@@ -46,9 +46,12 @@ constexpr float (*Families[])(float t, bool halved) = {
 }  // namespace
 
 float Eased(Ease ease, float t) {
-    t = Clamp01(t);
+    return t > 0 && t < 1 ? EaseFormula(ease, t) : Clamp01(t);
+}
+
+float EaseFormula(Ease ease, float t) {
     const auto index = static_cast<size_t>(ease) - 1;
-    if (t == 0 || t == 1 || index >= 3 * std::size(Families)) return t;
+    if (index >= 3 * std::size(Families)) return t;
     const auto in = Families[index / 3];
     if (index % 3 == 0) return in(t, false);
     if (index % 3 == 1) return 1 - in(1 - t, false);

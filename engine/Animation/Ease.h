@@ -26,5 +26,7 @@ ENGINE_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad
 
 /// Bends a progress of 0..1. The ends stay exactly 0 and 1; Back and Elastic overshoot in between.
 float Eased(Ease ease, float t);
+/// The bare formula, for any `t` and without pinned ends.
+float EaseFormula(Ease ease, float t);
 
 }  // namespace Engine

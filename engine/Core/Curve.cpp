@@ -1,7 +1,9 @@
 #include "engine/Core/Curve.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/Core/Bezier.h"
 #include "engine/Core/Codecs.h"
 
 namespace Engine {
@@ -9,6 +11,17 @@ namespace {
 
 float SlopeBetween(const Curve::Key& a, const Curve::Key& b) {
     return a.time == b.time ? 0 : (b.value - a.value) / (b.time - a.time);
+}
+
+/// With even weights time runs evenly along a piece; otherwise the place is found by halving.
+float ParameterAt(float share, float outWeight, float inWeight) {
+    if (outWeight == Curve::EvenWeight && inWeight == Curve::EvenWeight) return share;
+    float t = 0;
+    for (int halvings = 1; halvings < 24; ++halvings) {
+        const float further = t + std::ldexp(1.f, -halvings);
+        if (Bezier(0.f, outWeight, 1 - inWeight, 1.f, further) <= share) t = further;
+    }
+    return t;
 }
 
 }  // namespace
@@ -29,9 +42,9 @@ float Curve::Evaluate(float time) const {
     if (next == keys.end()) return keys.back().value;
     const Key& from = next[-1];
     const float span = next->time - from.time;
-    const float t = (time - from.time) / span;
-    const float bend = t * (1 - t) * span * ((1 - t) * from.outSlope - t * next->inSlope);
-    return LerpUnclamped(from.value, next->value, t * t * (3 - 2 * t)) + bend;
+    const float t = ParameterAt((time - from.time) / span, from.outWeight, next->inWeight);
+    return Bezier(from.value, from.value + from.outSlope * from.outWeight * span,
+                  next->value - next->inSlope * next->inWeight * span, next->value, t);
 }
 
 void Codec<Curve>::Read(const FieldReader& in, Curve& curve) {

@@ -10,11 +10,16 @@ namespace Engine {
 /// [time, value] for straight pieces, or [time, value, slope] to pass through a key smoothly.
 class Curve {
 public:
+    static constexpr float EvenWeight = 1.f / 3;
+
     struct Key {
         float time = 0;
         float value = 0;
         float inSlope = 0;
         float outSlope = 0;
+        /// How far each slope's handle reaches towards the neighbouring key, as a share of the way.
+        float inWeight = EvenWeight;
+        float outWeight = EvenWeight;
     };
 
     Curve() = default;

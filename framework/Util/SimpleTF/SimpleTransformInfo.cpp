@@ -1,0 +1,7 @@
+#include "framework/Util/SimpleTF/SimpleTransformInfo.h"
+
+namespace Quillbarn::Util::SimpleTF {
+
+ENGINE_COMPONENT(SimpleTransformInfo)
+
+}  // namespace Quillbarn::Util::SimpleTF

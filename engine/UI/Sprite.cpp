@@ -74,6 +74,13 @@ Sprite Sprite::Load(const std::string& path) {
     return sprite;
 }
 
+bool Sprite::Exists(const std::string& path) {
+    const auto isThere = [&path](const char* ending) {
+        return Assets::Locate("pictures/" + path + ending).has_value();
+    };
+    return isThere(".json") || isThere(".svg") || isThere(".png");
+}
+
 Sprite Sprite::Parse(const FieldReader& in) {
     const auto recipe = in.As<Recipe>();
     try {

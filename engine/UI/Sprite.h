@@ -18,6 +18,8 @@ public:
     /// `path` is an emoji, "model:" and a model's path for its portrait, or a file under `pictures/` without its
     /// ending: `.json` (see docs/content.md), `.svg` or `.png`. Throws when there is none.
     static Sprite Load(const std::string& path);
+    /// Whether `pictures/` has such a file.
+    static bool Exists(const std::string& path);
     /// What a `.json` picture holds, written in place.
     static Sprite Parse(const FieldReader& in);
 

@@ -1,0 +1,3 @@
+#include "game/UI/Components/CutoutMaskUI.h"
+
+ENGINE_COMPONENT(CutoutMaskUI)

@@ -1,0 +1,7 @@
+#include "game/UI/Components/OnAwakeEnableOtherObject.h"
+
+ENGINE_COMPONENT(OnAwakeEnableOtherObject)
+
+void OnAwakeEnableOtherObject::OnCreate() {
+    if (targetObject) targetObject->SetActive(isActive);
+}

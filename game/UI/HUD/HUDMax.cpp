@@ -1,0 +1,3 @@
+#include "game/UI/HUD/HUDMax.h"
+
+ENGINE_COMPONENT(HUDMax)

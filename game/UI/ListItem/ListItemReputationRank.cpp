@@ -1,0 +1,3 @@
+#include "game/UI/ListItem/ListItemReputationRank.h"
+
+ENGINE_COMPONENT(ListItemReputationRank)

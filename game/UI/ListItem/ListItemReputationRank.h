@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/Scene/Component.h"
+
+/// Marks a rank of the reputation panel.
+class ListItemReputationRank : public Engine::Component {};

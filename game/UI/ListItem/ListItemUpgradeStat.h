@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/Common/StatType.h"
+#include "game/UI/Widgets.h"
+
+/// The row that sells one stat's next level.
+class ListItemUpgradeStat : public Engine::Component {
+public:
+    bool CanUpgrade() const;
+    /// Redraws the row.
+    void UpdateHandler();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { UpdateHandler(); }
+    void OnClickUpgrade();
+
+    StatType type = StatType::Hp;
+    Engine::Ref<Engine::Button> upgradeButton;
+    Engine::Ref<Engine::Label> levelText;
+    Engine::Ref<Engine::Image> levelGauge;
+    Engine::Ref<Engine::Label> priceText;
+    ENGINE_FIELDS(ListItemUpgradeStat, Component, type, upgradeButton, levelText, levelGauge, priceText)
+};

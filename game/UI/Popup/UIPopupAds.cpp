@@ -1,0 +1,86 @@
+#include "game/UI/Popup/UIPopupAds.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/Core/Text.h"
+#include "engine/Platform/Prefs.h"
+#include "engine/UI/Controls/Button.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "framework/LaunchOps/Util/StringExtension.h"
+#include "framework/Statics/Model/RemoteConfig.h"
+#include "game/Managers/GameManager.h"
+#include "game/Managers/LanguageManager.h"
+#include "game/Managers/SoundManager.h"
+#include "game/Utils/QuillbarnCoreWrapper.h"
+
+using namespace Engine;
+
+ENGINE_COMPONENT(UIPopupAds)
+
+namespace {
+
+constexpr int GemPrice = 3;
+constexpr std::string_view TriedOutKey = "is_first_rv_item";
+
+int OfferedMoney() {
+    using Quillbarn::LaunchOps::Util::StringExtension::RemoteConfigToInt;
+    using Quillbarn::Statics::RemoteConfig;
+    const int dearest = GameManager::Instance()->MostExpensiveUnlockPriceEverIncludingNext();
+    return std::min(RemoteConfigToInt(RemoteConfig::AB_RV_M_MAX),
+                    std::max(RemoteConfigToInt(RemoteConfig::AB_RV_M_MIN), dearest));
+}
+
+std::string Describe(ItemType type) {
+    if (type == ItemType::Money) return Text::Format(CommonText("RewardedAdsMoney"), OfferedMoney());
+    return type == ItemType::MoveSpeed ? CommonText("RewardedAdsSpeed") : CommonText("RewardedAdsCapacity");
+}
+
+}  // namespace
+
+void UIPopupAds::SettingData(std::function<void()> callback, Asset<Sprite> sprite, ItemType type) {
+    OnComplete.Clear();
+    if (callback) OnComplete.Subscribe(this, std::move(callback));
+    itemIcon->SetSprite(std::move(sprite));
+    itemText->SetText(Describe(type));
+    timeTag->SetActive(type != ItemType::Money);
+
+    const bool isFree = type == ItemType::MoveSpeed && Prefs::GetInt(TriedOutKey) == 0;
+    tryOutButton->Object().SetActive(isFree);
+    gemButton->Object().SetActive(!isFree);
+    adsButton->Object().SetActive(!isFree);
+}
+
+void UIPopupAds::OnClickGemButton() {
+    if (!IsOpen()) return;
+    PlayButtonSound();
+    GameManager& game = *GameManager::Instance();
+    if (game.PlayerGem() < GemPrice) return;
+    game.AdjustGem(-GemPrice);
+    game.SaveInventoryData();
+    Grant();
+}
+
+void UIPopupAds::OnClickAdsButton() {
+    if (!IsOpen()) return;
+    PlayButtonSound();
+    QuillbarnCoreWrapper::ShowRewardVideo(Quillbarn::LaunchOps::Ads::ERewardedPlacement::AdsPopup, this,
+                                          [this](bool watched) {
+                                              if (watched) Grant();
+                                          });
+}
+
+void UIPopupAds::OnClickTryOutButton() {
+    if (!IsOpen()) return;
+    PlayButtonSound();
+    Prefs::SetInt(TriedOutKey, 1);
+    Prefs::Save();
+    Grant();
+}
+
+// A video's answer may come after the same offer was bought with gems, so granting uses the listeners up.
+void UIPopupAds::Grant() {
+    std::exchange(OnComplete, {}).Raise();
+    Close();
+}

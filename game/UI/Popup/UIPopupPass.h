@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "game/Datas/RewardItemInfo.h"
+#include "game/UI/Popup/UIPopupBase.h"
+
+class ListItemPass;
+
+/// Lists the levels of the pass with their rewards.
+class UIPopupPass : public UIPopupBase {
+public:
+    void Open() override;
+    /// Makes the rows that are missing.
+    void Init();
+    void Refresh();
+
+private:
+    std::vector<PassRewardItemInfo> rewardItemList;  ///< From level 1 up.
+    std::vector<Engine::Ref<ListItemPass>> passItemList;
+    Engine::Ref<ListItemPass> rowTemplate;
+    Engine::Ref<Engine::Object> listParent;
+    ENGINE_FIELDS(UIPopupPass, UIPopupBase, rewardItemList, passItemList, rowTemplate, listParent)
+};

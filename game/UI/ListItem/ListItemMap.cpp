@@ -6,6 +6,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "game/Managers/GameManager.h"
+#include "game/Scenes/InitScene.h"
 
 using namespace Engine;
 
@@ -44,7 +45,7 @@ bool ListItemMap::IsCurrent() const {
 // The game manager saves the map as its scene is left.
 void ListItemMap::Travel() const {
     if (IsCurrent()) return;
-    Prefs::SetString("LastMapName", mapName);
+    Prefs::SetString(InitScene::LastMapKey, mapName);
     Prefs::Save();
     Scenes::Load(mapName);
 }

@@ -1,6 +1,5 @@
 #include "game/UI/Popup/UIPopupAds.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/Core/Text.h"
@@ -8,8 +7,7 @@
 #include "engine/UI/Controls/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
-#include "framework/LaunchOps/Util/StringExtension.h"
-#include "framework/Statics/Model/RemoteConfig.h"
+#include "game/Component/Item/ItemBase.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/LanguageManager.h"
 #include "game/Managers/SoundManager.h"
@@ -24,16 +22,8 @@ namespace {
 constexpr int GemPrice = 3;
 constexpr std::string_view TriedOutKey = "is_first_rv_item";
 
-int OfferedMoney() {
-    using Quillbarn::LaunchOps::Util::StringExtension::RemoteConfigToInt;
-    using Quillbarn::Statics::RemoteConfig;
-    const int dearest = GameManager::Instance()->MostExpensiveUnlockPriceEverIncludingNext();
-    return std::min(RemoteConfigToInt(RemoteConfig::AB_RV_M_MAX),
-                    std::max(RemoteConfigToInt(RemoteConfig::AB_RV_M_MIN), dearest));
-}
-
 std::string Describe(ItemType type) {
-    if (type == ItemType::Money) return Text::Format(CommonText("RewardedAdsMoney"), OfferedMoney());
+    if (type == ItemType::Money) return Text::Format(CommonText("RewardedAdsMoney"), ItemBase::MoneyReward());
     return type == ItemType::MoveSpeed ? CommonText("RewardedAdsSpeed") : CommonText("RewardedAdsCapacity");
 }
 

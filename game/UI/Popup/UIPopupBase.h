@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/UI/Controls/Button.h"
+#include "engine/UI/Label.h"
 #include "game/UI/Widgets.h"
 
 /// A panel that stays in the scene, inactive, until it is opened. The backdrop, the close button and the back key all

@@ -1,6 +1,7 @@
 #include "engine/Scene/TreeBuilder.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/Assets/Assets.h"
 #include "engine/Core/JsonTree.h"
@@ -39,6 +40,17 @@ const ComponentType& TypeNamedBy(const FieldReader& member) {
     return *types.front();
 }
 
+/// A template's "@" search is not made once it is overridden: where the template is placed, it may find nothing.
+void ReadFields(Component& component, const FieldReader& record, const std::vector<const Json*>& overrides) {
+    const FieldList fields = component.Kind().fields(component);
+    for (size_t i = 0; i < record.MemberCount(); ++i) {
+        const FieldReader member = record.Member(i);
+        const auto setsIt = [&member](const Json* later) { return later->contains(member.Key()); };
+        const bool isSearch = member.IsText() && member.Text().starts_with('@');
+        if (!isSearch || std::ranges::none_of(overrides, setsIt)) fields.ReadMember(member);
+    }
+}
+
 }  // namespace
 
 Document Document::Load(const std::string& file) {
@@ -65,11 +77,16 @@ TreeBuilder::~TreeBuilder() {
 }
 
 Object& TreeBuilder::Finish() {
+    std::unordered_map<const Component*, std::vector<const Json*>> unread;
+    for (const PendingFields& entry : pending) unread[entry.component.Get()].push_back(entry.json);
+
     for (const PendingFields& entry : pending) {
         if (!entry.component) continue;
         Component& component = *entry.component;
         const ObjectContext context(entry.document->file, component.Object(), component.Kind().name);
-        component.Kind().fields(component).Read(FieldReader(*entry.json, context));
+        std::vector<const Json*>& later = unread[&component];
+        later.erase(later.begin());
+        ReadFields(component, FieldReader(*entry.json, context), later);
     }
     finished = true;
     return root;

@@ -34,7 +34,8 @@ TEST(MathUtilTest, EveryInputHasAnAnswer) {
     EXPECT_EQ(DivRem(7.0, -2.0, left), -4);
     EXPECT_EQ(left, -1);
     glm::ivec3 remainder;
-    EXPECT_EQ(VectorExtensions::DivRem(glm::ivec3(7, 5, INT32_MIN), glm::ivec3(-2, 0, -1), remainder), glm::ivec3(-3, 0, INT32_MIN));
+    EXPECT_EQ(VectorExtensions::DivRem(glm::ivec3(7, 5, INT32_MIN), glm::ivec3(-2, 0, -1), remainder),
+              glm::ivec3(-3, 0, INT32_MIN));
     EXPECT_EQ(remainder, glm::ivec3(1, 5, 0));
     EXPECT_EQ(VectorExtensions::Remainder(Vec2(-7, 7), Vec2(3, -3)), Vec2(-1, 1));
     EXPECT_EQ(VectorExtensions::CalcBezier(Vec2(0, 0), Vec2(0, 8), Vec2(8, 8), Vec2(8, 0), 0.5f), Vec2(4, 6));
@@ -54,7 +55,8 @@ TEST(ColorExtensionsTest, AlphaTakesPartOnlyWhenAsked) {
 
 TEST_F(HelpersTest, SearchesDifferInWhatTheySkip) {
     using namespace HierarchyExtensions;
-    Scenes::Add(R"([{ "name": "Bag", "children": [{ "name": "Slot1" }, { "name": "Slot1", "children": [{ "name": "Bag" }] },
+    Scenes::Add(
+        R"([{ "name": "Bag", "children": [{ "name": "Slot1" }, { "name": "Slot1", "children": [{ "name": "Bag" }] },
                                                   { "name": "Slot2", "active": false, "children": [{ "name": "Slot3" }] }] }])");
     Object& bag = Find("/Bag");
     EXPECT_THAT(GetChildNames(bag, "Slot", false), testing::ElementsAre("1", "2", "3"));

@@ -39,7 +39,8 @@ struct State final : SimpleFSM::SimpleState<int> {
 class StateAndWaitTest : public Testing::EngineTest {
 protected:
     StateAndWaitTest() {
-        *states = {{1, one}, {2, std::make_shared<State>(2, trace)}, {3, std::make_shared<State>(3, trace)}, {4, nullptr}};
+        *states = {
+            {1, one}, {2, std::make_shared<State>(2, trace)}, {3, std::make_shared<State>(3, trace)}, {4, nullptr}};
         machine.Init(states, host, {});
     }
 

@@ -1,9 +1,9 @@
-#include "framework/Util/Animation/TweenUtil.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/Core/Time.h"
+#include "engine/UI/Image.h"
 #include "framework/Util/Animation/EaseUtil.h"
+#include "framework/Util/Animation/TweenUtil.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -23,7 +23,7 @@ class TweenUtilTest : public Testing::EngineTest {
 protected:
     int Add(std::function<bool()> step) { return UpdateService::AddJob(std::make_shared<Job>(std::move(step)), done); }
 
-    Graphic& target = Object::Create("Target").AddComponent<Graphic>();
+    Graphic& target = Object::Create("Target").AddComponent<Image>();
     std::vector<int> doneKeys;
     DoneCallback done = [this](int key) { doneKeys.push_back(key); };
 };
@@ -88,11 +88,14 @@ TEST_F(TweenUtilTest, LoopsRunOnTheirOwnClockAndRotationsGoByEulerAngles) {
 
 TEST_F(TweenUtilTest, AMissingTargetThrowsAndADestroyedOneEndsTheTween) {
     const Ref<Component> none;
-    EXPECT_THAT([&] { TweenLookAt(target, none, {false, 1}); }, testing::ThrowsMessage<std::exception>(Except_FromNull));
-    EXPECT_THAT([&] { TweenLocalPosition(none, Vec3(1), {false, 1}); }, testing::ThrowsMessage<std::exception>(Except_ToNull));
+    EXPECT_THAT([&] { TweenLookAt(target, none, {false, 1}); },
+                testing::ThrowsMessage<std::exception>(Except_FromNull));
+    EXPECT_THAT([&] { TweenLocalPosition(none, Vec3(1), {false, 1}); },
+                testing::ThrowsMessage<std::exception>(Except_ToNull));
 
     TweenLocalRotation(target, Vec3(0, 90, 0), {false, 5}, done);
-    LoopManual(Ref<Graphic>(target), {true, 1}, [](Ref<Graphic>& graphic, float r) { graphic->SetColor({r, r, r}); }, done);
+    LoopManual(
+        Ref<Graphic>(target), {true, 1}, [](Ref<Graphic>& graphic, float r) { graphic->SetColor({r, r, r}); }, done);
     target.Object().Destroy();
     Step(2);
     EXPECT_EQ(doneKeys.size(), 2u);

@@ -24,6 +24,10 @@ int IngredientPile::Count() const {
     return harvestStack->Count();
 }
 
+const GatheredStackItem& IngredientPile::TopItem() const {
+    return harvestStack->Top();
+}
+
 void IngredientPile::AddMeat(GatheredStackItem& item) {
     harvestStack->AddToStack(item);
 }

@@ -10,6 +10,8 @@ class GatheredStackItem;
 class IngredientPile : public Interactable, public ITaskable {
 public:
     int Count() const;
+    /// Throws when empty.
+    const GatheredStackItem& TopItem() const;
     void AddMeat(GatheredStackItem& item);
     /// Moves the top item, if there is one, onto the column.
     void HarvestMeat(GatheredStack& column);

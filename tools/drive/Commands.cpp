@@ -28,6 +28,8 @@ constexpr Command Table[] = {
     {"pause", 0, 0, Commands::Pause, "", "sends the app to the background"},
     {"resume", 0, 0, Commands::Resume, "", "brings it back"},
     {"clock", 1, 1, Commands::Clock, "SECONDS", "moves the wall clock, also backwards"},
+    {"play", 1, 2, Commands::Play, "SECONDS|done [log]",
+     "the autoplayer, for that long or until all is bought; log lists purchases"},
     {"monkey", 1, 1, Commands::Monkey, "SECONDS", "seeded random touches, drags, keys and pauses"},
     {"shot", 1, 1, Commands::Shot, "FILE.png", "saves a picture of the screen"},
     {"tree", 0, 1, Commands::Tree, "[OBJECT]", "lists the active objects"},
@@ -56,7 +58,7 @@ void RunCommand(Driver& driver, std::string_view line) {
 std::string DescribeCommands() {
     std::string lines;
     for (const Command& command : Table)
-        lines += Engine::Text::Format("  {0,-22}{1}\n", UsageOf(command), command.purpose);
+        lines += Engine::Text::Format("  {0,-25}{1}\n", UsageOf(command), command.purpose);
     return lines;
 }
 

@@ -28,6 +28,7 @@ void Walk(Driver& driver, const Arguments& arguments);
 void Tap(Driver& driver, const Arguments& arguments);
 void Drag(Driver& driver, const Arguments& arguments);
 void Key(Driver& driver, const Arguments& arguments);
+void Play(Driver& driver, const Arguments& arguments);
 void Monkey(Driver& driver, const Arguments& arguments);
 
 void Shot(Driver& driver, const Arguments& arguments);

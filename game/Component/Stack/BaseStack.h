@@ -30,6 +30,8 @@ class BaseStack : public StackColumn {
 public:
     /// The item jumps to the top.
     virtual void AddToStack(Item& item) { Push(item); }
+    /// Throws when empty.
+    const Item& Top() const { return static_cast<const Item&>(*stack.at(stack.size() - 1)); }
     /// The top item, or null.
     virtual Item* RemoveFromStack() { return static_cast<Item*>(Pop()); }
 };

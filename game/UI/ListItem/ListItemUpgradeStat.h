@@ -6,6 +6,8 @@
 /// The row that sells one stat's next level.
 class ListItemUpgradeStat : public Engine::Component {
 public:
+    StatType Type() const { return type; }
+    Engine::Button& UpgradeButton() const { return *upgradeButton; }
     bool CanUpgrade() const;
     /// Redraws the row.
     void UpdateHandler();

@@ -25,6 +25,9 @@ public:
     void OpenPopupDailyReward();
     void OpenPopupSNSDetail(Quillbarn::Core::SNSLinker::ESNSType type);
 
+    Engine::Button& PlayerUpgradeButton() const { return *playerUpgradeButton; }
+    Engine::Button& EmployeeUpgradeButton() const { return *employeeUpgradeButton; }
+
     void ShowNextTargetButton(bool isShow);
     void ShowRestaurantManageButton(bool isShow);
     void RefreshReddot(std::string_view /*money*/) { RefreshUpgradeReddot(); }

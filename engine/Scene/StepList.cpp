@@ -4,6 +4,17 @@
 #include "engine/Core/Text.h"
 
 namespace Engine {
+namespace {
+
+/// Most steps touch their object, and in a long list neither that nor the component is in the cache.
+void Prefetch(const std::vector<Component*>& components, size_t current) {
+    constexpr size_t Ahead = 16;
+    if (current + 2 * Ahead >= components.size()) return;
+    __builtin_prefetch(components[current + 2 * Ahead]);
+    if (const Component* soon = components[current + Ahead]) __builtin_prefetch(&soon->Object());
+}
+
+}  // namespace
 
 void StepList::Add(Component& component) {
     if (!component.Kind().Overrides(hook)) return;
@@ -21,6 +32,7 @@ void StepList::Run() {
     if (hasGaps) CloseGaps();
     const size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
+        Prefetch(components, i);
         Component* component = components[i];
         try {
             if (component) (component->*step)();

@@ -24,7 +24,7 @@ float Canvas::ScaleFactor() const {
 void Canvas::FitScreen() {
     const Vec2 screen(Screen::Width(), Screen::Height());
     const float wanted = scaler && scaler->IsEnabled() ? scaler->ScaleFor(screen) : 1.f;
-    if (screen == fittedScreen && wanted == scale) return;
+    if (screen == fittedScreen && wanted == scale && Object().PoseVersion() == fittedPose) return;
     fittedScreen = screen;
     scale = wanted;
 
@@ -32,6 +32,7 @@ void Canvas::FitScreen() {
     Object().SetLocalScale(Vec3(scale));
     Object().SetPosition(Vec3(screen * rectangle.Pivot(), 0.f));
     rectangle.SetSize(screen / scale);
+    fittedPose = Object().PoseVersion();
 }
 
 // One without a scaler waits for the frame's layout, because it may be about to go inside another.

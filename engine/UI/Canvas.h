@@ -46,6 +46,7 @@ private:
 
     Ref<CanvasScaler> scaler;
     Vec2 fittedScreen{0.f};
+    std::uint32_t fittedPose = 0;  ///< Whoever places the object elsewhere is overruled.
     float scale = 1.f;
 };
 

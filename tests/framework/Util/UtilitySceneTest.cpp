@@ -146,7 +146,7 @@ TEST_F(UtilitySceneTest, AToastReplacesTheLastAndMayStartTheNext) {
     Show("First", [&] { Show("Second", Note("second")); });
     Show("", Note("empty "));
     RunFor(1);
-    EXPECT_EQ(Find<UIRect>("Toast").AnchoredPosition(), Vec2(0, 50));
+    EXPECT_EQ(Find<UIRect>("Toast").ScreenCenter(), Vec2(360, 350));
     RunFor(3.9);
     EXPECT_EQ(trace, "");
     RunFor(0.3);

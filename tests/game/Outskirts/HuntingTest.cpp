@@ -1,0 +1,126 @@
+#include <algorithm>
+
+#include "engine/Animation/Animator.h"
+#include "engine/Assets/Settings.h"
+#include "engine/Physics/Collider.h"
+#include "engine/Render/Highlight.h"
+#include "framework/BuildTools/BuildSetting.h"
+#include "game/Component/Spawner/EnemySpawner.h"
+#include "game/Component/Stack/GatheredStackItem.h"
+#include "game/UI/HUD/HUDFollowHpBar.h"
+#include "tests/game/Outskirts/OutskirtsTest.h"
+
+using namespace Engine;
+
+namespace {
+
+class HuntingTest : public OutskirtsTest {
+protected:
+    HuntingTest() { RunFor(0.5); }
+
+    static const std::vector<Ref<EnemyController>>& Boars() { return Find<EnemySpawner>("HuntingGround").SpawnList(); }
+    static EnemyController& Boar() { return *Boars().front(); }
+    static bool IsHighlighted() { return Boar().RequireComponent<Highlight>().IsEnabled(); }
+    static auto Lured() { return std::ranges::count_if(Boars(), [](auto& boar) { return boar->IsTrapTarget() && boar->IsAlive(); }); }
+    static auto MeatOnTheGround() {
+        return std::ranges::count_if(Scenes::FindAll<GatheredStackItem>(), [](auto& item) { return item->CanWork(); });
+    }
+
+    /// Keeps the player from striking back.
+    static void Disarm() { Find("Scanner").SetActive(false); }
+};
+
+TEST_F(HuntingTest, ABoarBehindItsWallCannotBeHurtAndOneInTheOpenIsHuntedForMeat) {
+    Boar().OnDamage(100, Player());
+    EXPECT_TRUE(Boar().IsAlive());
+    EXPECT_THROW(Play("walk HuntingGround"), Drive::Failure);
+
+    BuyUpTo(OpenGround);
+    Play("walk HuntingGround");
+    ASSERT_TRUE(RunUntil([] { return MeatOnTheGround() > 0; }, 30));
+    EXPECT_LT(Player().HpPercentage(), 1) << "it fought back";
+    Play("walk BoarMeat\nwalk Storage\nwait 1");
+    EXPECT_GT(Stock(IngredientType::MEAT_HUNT), 0);
+}
+
+TEST_F(HuntingTest, HitsAddNoAttacksAndThePlayerFlinchesFallsAndRises) {
+    BuyUpTo(OpenGround);
+    Disarm();
+    Play("walk HuntingGround");
+    for (int hit = 0; hit < 5; ++hit) Boar().OnDamage(0.1f, Player());
+    ASSERT_TRUE(RunUntil([] { return Player().HpPercentage() < 1; }));
+    Step(2);
+    EXPECT_TRUE(Player().Animator().IsPlaying("Hit"));
+
+    const float afterOneBlow = Player().HpPercentage();
+    RunFor(2.8);
+    EXPECT_EQ(Player().HpPercentage(), afterOneBlow);
+    RunFor(0.4);
+    EXPECT_LT(Player().HpPercentage(), afterOneBlow);
+
+    ASSERT_TRUE(RunUntil([] { return !Player().IsAlive(); }));
+    ASSERT_TRUE(RunUntil([] { return Player().IsAlive(); }));
+    EXPECT_FALSE(Boar().IsBattle());
+    EXPECT_FALSE(IsHighlighted());
+    EXPECT_EQ(Boar().HpPercentage(), 1);
+}
+
+TEST_F(HuntingTest, ABoarGivesUpOnAPlayerWhoRunsAndHeals) {
+    BuyUpTo(OpenGround);
+    Disarm();
+    Play("walk HuntingGround");
+    Boar().OnDamage(1, Player());
+    EXPECT_TRUE(Boar().IsBattle());
+    EXPECT_TRUE(IsHighlighted());
+
+    Play("walk Slaughterhouse/Pile");
+    EXPECT_FALSE(Boar().IsBattle());
+    EXPECT_EQ(Boar().HpPercentage(), 1);
+}
+
+TEST_F(HuntingTest, AKillingBlowStartsNoFightAndOneBarServesEveryLife) {
+    BuyUpTo(OpenGround);
+    const auto barsBefore = Scenes::FindAll<HUDFollowHpBar>(Search::IncludeInactive).size();
+    for (int life = 1; life <= 3; ++life) {
+        if (life > 1) Boar().OnDamage(1);
+        Boar().OnDamage(100, Player());
+        EXPECT_FALSE(Boar().IsBattle());
+        EXPECT_FALSE(IsHighlighted());
+        RunFor(1.6);
+        EXPECT_FALSE(Boar().Object().IsActive());
+        EXPECT_EQ(MeatOnTheGround(), life * Boar().DropCount());
+        ASSERT_TRUE(RunUntil([] { return Boar().IsAlive(); }, 11));
+        EXPECT_EQ(Boar().HpPercentage(), 1);
+    }
+    EXPECT_EQ(Scenes::FindAll<HUDFollowHpBar>(Search::IncludeInactive).size(), barsBefore + 1);
+}
+
+TEST_F(HuntingTest, ATrapLuresKillsAndRearms) {
+    BuyUpTo(Snare);
+    const Collider& jaws = Find<Collider>("Trap");
+    for (int kills = 1; kills <= 4; ++kills) {
+        ASSERT_TRUE(RunUntil([] { return Lured() == 1; }, 15.1));
+        ASSERT_TRUE(RunUntil([&] { return !jaws.IsEnabled(); }));
+        RunFor(5);
+        EXPECT_FALSE(jaws.IsEnabled());
+        EXPECT_EQ(MeatOnTheGround(), kills * Boar().DropCount());
+        RunFor(0.2);
+        EXPECT_TRUE(jaws.IsEnabled());
+        EXPECT_EQ(Lured(), 0);
+    }
+}
+
+TEST_F(HuntingTest, TheDebugKeysActOnlyInADevelopmentBuild) {
+    BuyUpTo(Snare);
+    Player().Object().SetPosition({2, 0, 9});
+    Disarm();
+    Play("key x\nkey z");
+    EXPECT_EQ(Lured(), 1);
+    EXPECT_TRUE(std::ranges::none_of(Boars(), [](auto& boar) { return boar->IsBattle(); }));
+
+    Settings::Override(Quillbarn::BuildTools::BuildSetting::SettingsPath, R"({"_dev": true})");
+    Play("key x");
+    EXPECT_EQ(Lured(), 3);
+}
+
+}  // namespace

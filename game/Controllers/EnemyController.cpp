@@ -94,6 +94,7 @@ void EnemyController::Face(Vec3 point) {
 
 void EnemyController::Death() {
     BaseController::Death();
+    battle.Stop();
     OnDeath.Raise();
     enemyCollider->SetEnabled(false);
     animator->SetTrigger("isDead");

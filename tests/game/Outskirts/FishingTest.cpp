@@ -3,7 +3,7 @@
 #include "game/Component/Stack/GatheredStackItem.h"
 #include "game/Controllers/EmployeeController.h"
 #include "game/Interactables/IngredientPile.h"
-#include "tests/game/Outskirts/OutskirtsTest.h"
+#include "tests/support/OutskirtsTest.h"
 
 using namespace Engine;
 

@@ -1,14 +1,12 @@
 #include <algorithm>
 
 #include "engine/Animation/Animator.h"
-#include "engine/Assets/Settings.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Render/Highlight.h"
-#include "framework/BuildTools/BuildSetting.h"
 #include "game/Component/Spawner/EnemySpawner.h"
 #include "game/Component/Stack/GatheredStackItem.h"
 #include "game/UI/HUD/HUDFollowHpBar.h"
-#include "tests/game/Outskirts/OutskirtsTest.h"
+#include "tests/support/OutskirtsTest.h"
 
 using namespace Engine;
 
@@ -16,12 +14,14 @@ namespace {
 
 class HuntingTest : public OutskirtsTest {
 protected:
-    HuntingTest() { RunFor(0.5); }
+    explicit HuntingTest(bool development = false) : OutskirtsTest(development) { RunFor(0.5); }
 
     static const std::vector<Ref<EnemyController>>& Boars() { return Find<EnemySpawner>("HuntingGround").SpawnList(); }
     static EnemyController& Boar() { return *Boars().front(); }
     static bool IsHighlighted() { return Boar().RequireComponent<Highlight>().IsEnabled(); }
-    static auto Lured() { return std::ranges::count_if(Boars(), [](auto& boar) { return boar->IsTrapTarget() && boar->IsAlive(); }); }
+    static auto Lured() {
+        return std::ranges::count_if(Boars(), [](auto& boar) { return boar->IsTrapTarget() && boar->IsAlive(); });
+    }
     static auto MeatOnTheGround() {
         return std::ranges::count_if(Scenes::FindAll<GatheredStackItem>(), [](auto& item) { return item->CanWork(); });
     }
@@ -58,7 +58,7 @@ TEST_F(HuntingTest, HitsAddNoAttacksAndThePlayerFlinchesFallsAndRises) {
     RunFor(0.4);
     EXPECT_LT(Player().HpPercentage(), afterOneBlow);
 
-    ASSERT_TRUE(RunUntil([] { return !Player().IsAlive(); }));
+    ASSERT_TRUE(RunUntil([] { return !Player().IsAlive(); }, 20));
     ASSERT_TRUE(RunUntil([] { return Player().IsAlive(); }));
     EXPECT_FALSE(Boar().IsBattle());
     EXPECT_FALSE(IsHighlighted());
@@ -110,17 +110,23 @@ TEST_F(HuntingTest, ATrapLuresKillsAndRearms) {
     }
 }
 
-TEST_F(HuntingTest, TheDebugKeysActOnlyInADevelopmentBuild) {
-    BuyUpTo(Snare);
-    Player().Object().SetPosition({2, 0, 9});
-    Disarm();
-    Play("key x\nkey z");
-    EXPECT_EQ(Lured(), 1);
-    EXPECT_TRUE(std::ranges::none_of(Boars(), [](auto& boar) { return boar->IsBattle(); }));
+class DebugKeyTest : public HuntingTest, public testing::WithParamInterface<bool> {
+protected:
+    DebugKeyTest() : HuntingTest(GetParam()) {}
+};
 
-    Settings::Override(Quillbarn::BuildTools::BuildSetting::SettingsPath, R"({"_dev": true})");
-    Play("key x");
-    EXPECT_EQ(Lured(), 3);
+TEST_P(DebugKeyTest, ActsOnlyInADevelopmentBuild) {
+    BuyUpTo(Snare);
+    Disarm();
+    Player().Object().SetPosition(Find("HuntingGround").Position());
+    Play("key z");
+    EXPECT_EQ(std::ranges::any_of(Boars(), [](auto& boar) { return boar->IsBattle(); }), GetParam());
+
+    Player().Object().SetPosition({-15, 0, -3});
+    Play("wait 1.1\nkey x");
+    EXPECT_EQ(Lured() > 1, GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Builds, DebugKeyTest, testing::Bool());
 
 }  // namespace

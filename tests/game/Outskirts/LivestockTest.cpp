@@ -5,7 +5,7 @@
 #include "game/Controllers/AnimalController.h"
 #include "game/Interactables/IngredientPile.h"
 #include "game/Interactables/WorkingSpot.h"
-#include "tests/game/Outskirts/OutskirtsTest.h"
+#include "tests/support/OutskirtsTest.h"
 #include "tools/drive/Walker.h"
 
 using namespace Engine;
@@ -24,7 +24,8 @@ protected:
     /// Has that many of the pen's animals follow the player, wherever it stands.
     std::vector<Ref<AnimalController>> Lead(int count) {
         const std::vector line(Penned().begin(), Penned().begin() + count);
-        for (const auto& animal : line) animal->Capture(Player().AnimalStack(), Player().Object(), Player().MoveSpeed());
+        for (const auto& animal : line)
+            animal->Capture(Player().AnimalStack(), Player().Object(), Player().MoveSpeed());
         return line;
     }
 };

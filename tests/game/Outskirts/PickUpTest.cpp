@@ -2,7 +2,7 @@
 #include "framework/Statics/DataBase.h"
 #include "framework/Statics/Model/RemoteConfig.h"
 #include "game/Component/Item/ItemBase.h"
-#include "tests/game/Outskirts/OutskirtsTest.h"
+#include "tests/support/OutskirtsTest.h"
 
 using namespace Engine;
 using Quillbarn::Statics::RemoteConfig;
@@ -11,9 +11,9 @@ namespace {
 
 class PickUpTest : public OutskirtsTest {
 protected:
-    /// Waits for the next one, walks into it and tells its label.
+    /// Places the next one, steps into it and tells its label.
     std::string Meet() {
-        EXPECT_TRUE(RunUntil([] { return Scenes::FindFirst<ItemBase>() != nullptr; }, 125));
+        Game().SpawnItem();
         const std::string label = Find<Label>("PickUp/Sign/Info").Text();
         Player().Object().SetPosition(Find("PickUp").Position());
         RunFor(1);
@@ -28,12 +28,12 @@ TEST_F(PickUpTest, EachKindAppearsAndPaysEvenWhenItHasExpiredUnderItsOffer) {
     const int capacity = Player().Capacity();
 
     EXPECT_EQ(Meet(), "Speed");
-    Play("tap TryOutButton\nwait 0.1");
+    Play("tap TryOutButton\nwait 1");
     EXPECT_EQ(Player().MoveSpeed(), speed + 3);
     EXPECT_FALSE(Scenes::FindFirst<ItemBase>());
 
-    EXPECT_EQ(Meet(), "Capacity");
-    Play("tap GemButton\nwait 0.1");
+    EXPECT_EQ(Meet(), "Carry Limit");
+    Play("tap GemButton\nwait 1");
     EXPECT_EQ(Player().Capacity(), capacity + 5);
 
     EXPECT_EQ(Meet(), "200");

@@ -3,7 +3,7 @@
 #include "game/Buildings/TableSeat.h"
 #include "game/Component/Stack/FoodStackItem.h"
 #include "game/Unlockable/SideUnlockableController.h"
-#include "tests/game/Outskirts/OutskirtsTest.h"
+#include "tests/support/OutskirtsTest.h"
 
 using namespace Engine;
 using enum RestaurantUpgradeType;

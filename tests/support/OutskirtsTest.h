@@ -16,7 +16,7 @@ protected:
     /// Its main chain, each step by the number of purchases that it takes.
     enum Purchase { Pier = 1, Butchery, Pen, OpenGround, Snare, Fisher, AllStaff = 10 };
 
-    OutskirtsTest() {
+    explicit OutskirtsTest(bool development = false) : EngineTest({.development = development}) {
         Engine::Prefs::SetInt("story_01", 1);
         Boot::StartAt(Boot::Game::Street, "Outskirts");
         driver.AwaitScene("Outskirts");
@@ -25,7 +25,9 @@ protected:
 
     static GameManager& Game() { return *GameManager::Instance(); }
     static PlayerController& Player() { return *Game().Player(); }
-    static int Stock(IngredientType type) { return static_cast<int>(IngredientManager::Instance()->GetIngredientCount(type)); }
+    static int Stock(IngredientType type) {
+        return static_cast<int>(IngredientManager::Instance()->GetIngredientCount(type));
+    }
 
     /// Takes the pad away too, so that no walk buys more.
     static void BuyUpTo(Purchase step) {

@@ -73,7 +73,7 @@ protected:
     WindowLoop loop{*runtime};
 };
 
-TEST_F(WindowTest, DISABLED_DraggingTheJoystickWithTheMouseMovesTheChef) {
+TEST_F(WindowTest, DraggingTheJoystickWithTheMouseMovesTheChef) {
     EXPECT_EQ(Screen::Size(), (PixelSize{180, 320}));
     Prefs::SetInt("story_01", 1);
     Boot::StartAt(Boot::Game::Street, "Map_01");
@@ -101,7 +101,7 @@ TEST_F(WindowTest, KeysSizeAndFocusReachTheGame) {
     EXPECT_EQ(Input::Axis("Horizontal"), 0);
 }
 
-TEST(ProgramTest, DISABLED_ItReachesTheMapHoldsItsDataFolderAndSavesWhenAskedToEnd) {
+TEST(ProgramTest, ItReachesTheMapHoldsItsDataFolderAndSavesWhenAskedToEnd) {
     const Desktop desktop;
     const TemporaryFolder data;
     const std::vector<std::string> command{Process::Built("honeyrill"), "--data-dir", data.Path()};

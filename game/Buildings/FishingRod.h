@@ -21,6 +21,7 @@ public:
     /// One frame of fishing. A frame in which nobody fishes undoes the work.
     void DoFishing(int statLevel, bool byEmployee);
 
+    const GatheredStackItem& Fish() const { return *fishPrefab; }
     WorkingSpot& Spot() const { return *workingSpot; }
     IngredientPile& Pile() const { return *stack; }
 

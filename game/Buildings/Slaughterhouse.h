@@ -31,6 +31,7 @@ public:
     void HandleAnimal();
     void MakeMeat(AnimalController& animal);
 
+    const GatheredStackItem& Meat() const { return *meatPrefab; }
     WorkingSpot& Spot() const { return *workingSpot; }
     IngredientPile& Pile() const { return *stack; }
 

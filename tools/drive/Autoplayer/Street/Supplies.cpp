@@ -7,6 +7,7 @@
 #include "game/Interactables/CropItem.h"
 #include "game/Interactables/IngredientPile.h"
 #include "game/Managers/DropItemManager.h"
+#include "tools/drive/Autoplayer/Street/Animals.h"
 
 namespace Drive {
 
@@ -71,7 +72,7 @@ void FindPiles(const Pilot&, std::vector<Supply>& supplies) {
     }
 }
 
-constexpr void (*Finders[])(const Pilot&, std::vector<Supply>&) = {FindCrops, FindLooseItems, FindPiles};
+constexpr void (*Finders[])(const Pilot&, std::vector<Supply>&) = {FindCrops, FindLooseItems, FindPiles, FindFishing, FindCattle, FindHunting};
 
 }  // namespace
 

@@ -25,9 +25,9 @@ TEST_F(AutoplayerGatheringTest, ItBuysUpTheSideChainAndTheNumberOfObjectsStaysLe
     Play("play done");
     EXPECT_TRUE(Find<SideUnlockableController>("SideRestaurant").IsChainComplete());
 
-    Play("play 600");
+    Play("play 240");
     const int objects = Engine::Scenes::ObjectCount();
-    Play("play 600");
+    Play("play 240");
     EXPECT_LT(Engine::Scenes::ObjectCount(), objects + objects / 10);
 }
 

@@ -32,7 +32,8 @@ void Fish(Pilot& pilot, const FishingRod& rod) {
 }
 
 AnimalController* NearestGrownAnimal(const Pilot& pilot) {
-    return pilot.Nearest(Scenes::FindAll<AnimalController>(), [](const AnimalController& animal) { return animal.CanWork(); });
+    return pilot.Nearest(Scenes::FindAll<AnimalController>(),
+                         [](const AnimalController& animal) { return animal.CanWork(); });
 }
 
 void Herd(Pilot& pilot, const Slaughterhouse& house) {
@@ -41,17 +42,20 @@ void Herd(Pilot& pilot, const Slaughterhouse& house) {
     for (AnimalController* animal; (animal = NearestGrownAnimal(pilot));) {
         if (line.Count() * animal->DropMeat() >= RoomLeft(pilot)) break;
         const auto isTaken = [animal] { return animal->IsCapture(); };
-        if (pilot.GoTo(animal->Object(), 0.3f, isTaken) && !pilot.StandUntil(isTaken, 0.5)) pilot.Shun(animal->Object());
+        if (pilot.GoTo(animal->Object(), 0.3f, isTaken) && !pilot.StandUntil(isTaken, 0.5))
+            pilot.Shun(animal->Object());
     }
     if (line.Count() > 0 && pilot.GoTo(house.Spot().Object())) {
         pilot.StandUntil([&] { return line.Count() == 0; }, 1);
-        if (pilot.GoTo(house.Pile().Object())) pilot.StandUntil([&] { return house.Pile().Count() > 0 || !pilot.Chef().HasRoom(); }, LongestWait);
+        if (pilot.GoTo(house.Pile().Object()))
+            pilot.StandUntil([&] { return house.Pile().Count() > 0 || !pilot.Chef().HasRoom(); }, LongestWait);
     }
     TakeFromPile(pilot, house.Pile());
 }
 
 EnemyController* NearestPrey(const Pilot& pilot, const EnemySpawner& ground) {
-    return pilot.Nearest(ground.SpawnList(), [](const EnemyController& enemy) { return enemy.IsAlive() && !enemy.IsTrapTarget(); });
+    return pilot.Nearest(ground.SpawnList(),
+                         [](const EnemyController& enemy) { return enemy.IsAlive() && !enemy.IsTrapTarget(); });
 }
 
 void Hunt(Pilot& pilot, const EnemySpawner& ground) {
@@ -98,7 +102,9 @@ void FindCattle(const Pilot& pilot, std::vector<Supply>& supplies) {
 void FindHunting(const Pilot& pilot, std::vector<Supply>& supplies) {
     for (const Ref<EnemySpawner>& ground : Scenes::FindAll<EnemySpawner>()) {
         const EnemyController* prey = ground->IsAreaOpened() ? NearestPrey(pilot, *ground) : nullptr;
-        if (prey) supplies.push_back({prey->Drop().Type(), ground->Object(), INT32_MAX, 1.5f, [ground](Pilot& p) { Hunt(p, *ground); }});
+        if (prey)
+            supplies.push_back(
+                {prey->Drop().Type(), ground->Object(), INT32_MAX, 1.5f, [ground](Pilot& p) { Hunt(p, *ground); }});
     }
 }
 

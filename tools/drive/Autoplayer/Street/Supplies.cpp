@@ -72,7 +72,8 @@ void FindPiles(const Pilot&, std::vector<Supply>& supplies) {
     }
 }
 
-constexpr void (*Finders[])(const Pilot&, std::vector<Supply>&) = {FindCrops, FindLooseItems, FindPiles, FindFishing, FindCattle, FindHunting};
+constexpr void (*Finders[])(const Pilot&, std::vector<Supply>&) = {FindCrops,   FindLooseItems, FindPiles,
+                                                                   FindFishing, FindCattle,     FindHunting};
 
 }  // namespace
 

@@ -44,7 +44,7 @@ public:
         setenv("ALSOFT_DRIVERS", "null", 1);
     }
 
-    /// Carries out xdotool's commands with the game's window as "%1".
+    /// Carries out xdotool's commands with the game's window as "%1". Keys sent to window 0 are the keyboard's own.
     static void Do(std::string_view commands) {
         std::vector<std::string> arguments{"xdotool", "search", "--sync", "--name", "^Honeyrill$"};
         for (const std::string_view word : Text::Split(commands, ' ')) arguments.emplace_back(word);
@@ -91,14 +91,13 @@ TEST_F(WindowTest, DraggingTheJoystickWithTheMouseMovesTheChef) {
 }
 
 TEST_F(WindowTest, KeysSizeAndFocusReachTheGame) {
-    Do("windowfocus --sync %1 windowsize --sync %1 300 340 keydown a");
+    Do("windowfocus --sync %1 windowsize --sync %1 300 340 keydown --window 0 a");
     ASSERT_TRUE(PlayUntil([] { return Input::Axis("Horizontal") == -1 && Screen::Size() == PixelSize{300, 340}; }));
 
     Do("windowunmap --sync %1");
     ASSERT_TRUE(PlayUntil(Application::IsPaused));
-    Do("keyup a windowmap --sync %1 windowfocus --sync %1");
-    ASSERT_TRUE(PlayUntil([] { return !Application::IsPaused(); }));
-    EXPECT_EQ(Input::Axis("Horizontal"), 0);
+    Do("keyup --window 0 a windowmap --sync %1 windowfocus --sync %1");
+    EXPECT_TRUE(PlayUntil([] { return !Application::IsPaused() && Input::Axis("Horizontal") == 0; }));
 }
 
 TEST(ProgramTest, ItReachesTheMapHoldsItsDataFolderAndSavesWhenAskedToEnd) {

@@ -9,7 +9,7 @@ namespace {
 
 /// `play done` fails after this long in all, or this long without a main step being bought.
 constexpr double LongestPlay = 4 * 3600;
-constexpr double LongestStep = 30 * 60;
+constexpr double LongestStep = 15 * 60;
 constexpr double IdleTime = 0.5;
 
 std::unique_ptr<Strategy> AwaitStrategy(Driver& driver) {

@@ -28,8 +28,8 @@ ENGINE_COMPONENT(FoodCart)
 
 namespace {
 
-constexpr AnimatorParameter Cooking = "Cooking";
-constexpr AnimatorParameter Shaking = "Shaking";
+constexpr AnimatorParameter animHashWorking = "Cooking";
+constexpr AnimatorParameter animHashShaking = "Shaking";
 
 }  // namespace
 
@@ -115,7 +115,7 @@ void FoodCart::CookOrder() {
     }
     if (employee->IsAtWork()) {
         foodMachine->Work(game.GetStatLevel(StatType::EmployeeCookingSpeed), true);
-        employeeAnimator->SetBool(Cooking, foodMachine->IsMaking());
+        employeeAnimator->SetBool(animHashWorking, foodMachine->IsMaking());
     }
 }
 
@@ -125,7 +125,7 @@ void FoodCart::Serve(FoodStackItem& portion) {
     if (!FirstCustomer()->HasOrder()) {
         StartRoutine(SeatFirstCustomer());
         if (workingSpot->HasWorker() && !foodMachine->CanMaking()) ShowPlayerCooking(false);
-        employeeAnimator->SetBool(Cooking, false);
+        employeeAnimator->SetBool(animHashWorking, false);
     }
     if (!workingSpot->HasWorker()) return;
     workingSpot->Player()->OnImpulse();
@@ -152,7 +152,7 @@ Routine FoodCart::SeatFirstCustomer() {
 
 void FoodCart::OnPlayerEnter() {
     const PlayerController& player = *workingSpot->Player();
-    player.Animator().SetBool(Shaking, isCafe);
+    player.Animator().SetBool(animHashShaking, isCafe);
     if (!isCafe) return;
     if (showDoughOnFryingPan) {
         player.EquipmentHandler().HideAllEquipment();
@@ -168,7 +168,7 @@ void FoodCart::OnPlayerExit() {
 
 void FoodCart::ShowPlayerCooking(bool cooking) const {
     const PlayerController& player = *workingSpot->Player();
-    player.Animator().SetBool(Cooking, cooking);
+    player.Animator().SetBool(animHashWorking, cooking);
     const IngredientHandler& pan = player.IngredientHandler();
     pan.Fish->SetActive(cooking && showFishOnFryingPan);
     pan.Meat->SetActive(cooking && showMeatOnFryingPan);

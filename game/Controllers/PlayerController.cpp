@@ -58,13 +58,13 @@ void PlayerController::OnFrame() {
 }
 
 void PlayerController::Move() {
-    constexpr float GravityValue = -9.81f;
+    constexpr float gravityValue = -9.81f;
     const float seconds = Time::Delta();
     if (CheckMoveInput()) {
         controller->Move(movement * (seconds * moveSpeed));
         Object().SetRotation(RotateTowards(Object().Rotation(), LookRotation(movement), rotateSpeed * seconds));
     }
-    velocity.y += GravityValue * seconds;
+    velocity.y += gravityValue * seconds;
     controller->Move(velocity * seconds);
     target = nullptr;
 }

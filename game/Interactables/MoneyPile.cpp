@@ -13,7 +13,7 @@ ENGINE_COMPONENT(MoneyPile)
 
 namespace {
 
-constexpr int MaxTweens = 20;
+constexpr int maxTweens = 20;
 /// The last few bills go one by one, at this interval.
 constexpr int FewBills = 8;
 constexpr float FewBillsInterval = 0.03f;
@@ -55,7 +55,7 @@ Routine MoneyPile::Collect() {
 }
 
 void MoneyPile::Drop() {
-    if (!isCollectingMoney || Count() == 0 || currentTweenCount >= MaxTweens) return;
+    if (!isCollectingMoney || Count() == 0 || currentTweenCount >= maxTweens) return;
     Engine::Object& bill = PoolManager::Instance()->Spawn(moneyPrefab->Object(), Top().Position());
     ++currentTweenCount;
     const Vec3 target = collector->Object().Position() + Axis::Up * CurrencyObject::Lift;

@@ -10,8 +10,8 @@ using namespace Engine;
 namespace {
 
 /// How quickly the lowest item and the top one follow, per second.
-constexpr Vec2 RateRange{100, 20};
-constexpr float JumpPower = 4;
+constexpr Vec2 rateRange{100, 20};
+constexpr float jumpPower = 4;
 constexpr float JumpTime = 0.3f;
 
 /// An item that is as good as there is left alone, so that a column at rest moves nothing.
@@ -32,7 +32,7 @@ void Follow(Object& item, Vec3 position, Quat rotation, float rate) {
 void StackColumn::Push(StackItem& item) {
     const Vec3 top = Object().Position() + Axis::Up * (static_cast<float>(Count()) * item.HeightOffset());
     Tweens::Kill(item.Object());
-    Tweens::Jump(item.Object(), top, JumpPower, 1, JumpTime);
+    Tweens::Jump(item.Object(), top, jumpPower, 1, JumpTime);
     stack.emplace_back(item);
 }
 
@@ -51,7 +51,7 @@ void StackColumn::OnLateFrame() {
     for (int i = 0; i < Count(); ++i) {
         Engine::Object& item = stack[i]->Object();
         Follow(item, position, rotation,
-               Lerp(RateRange.x, RateRange.y, static_cast<float>(i) / static_cast<float>(Count())));
+               Lerp(rateRange.x, rateRange.y, static_cast<float>(i) / static_cast<float>(Count())));
         rotation = item.Rotation();
         position = item.Position() + rotation * Axis::Up * stack[i]->HeightOffset();
     }

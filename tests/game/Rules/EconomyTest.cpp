@@ -8,8 +8,8 @@ using EconomyTest = RulesTest;
 
 TEST(MoneyText, IsShort) {
     const std::pair<std::int64_t, const char*> cases[] = {
-        {-5000, "-5000"}, {999, "999"},       {1000, "1k"},          {1234, "1.23k"},           {1999, "2k"},
-        {99999, "100k"},  {2500000, "2.5m"},  {7000000000, "7b"},    {1500000000000, "1.5t"},
+        {-5000, "-5000"}, {999, "999"},      {1000, "1k"},       {1234, "1.23k"},         {1999, "2k"},
+        {99999, "100k"},  {2500000, "2.5m"}, {7000000000, "7b"}, {1500000000000, "1.5t"},
     };
     for (const auto& [amount, text] : cases) EXPECT_EQ(GameManager::GetFormattedMoney(amount), text);
 }

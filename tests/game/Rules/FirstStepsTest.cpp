@@ -27,7 +27,9 @@ TEST_F(FirstStepsTest, ANewPlayerGetsToStaffWhoRunTheCartAloneAndLosesNothingByQ
     Run("play 80");
     ASSERT_GE(Game().UnlockCount(), 4) << "the fourth step takes earnings";
 
-    const auto state = [] { return std::tuple(Game().GetMoney(), Carrots(), Game().UnlockCount(), Game().MainPad()->Remaining()); };
+    const auto state = [] {
+        return std::tuple(Game().GetMoney(), Carrots(), Game().UnlockCount(), Game().MainPad()->Remaining());
+    };
     const auto before = state();
     Restart();
     Boot::Start(Boot::Game::Street);
@@ -61,7 +63,8 @@ TEST_F(FirstStepsTest, PlayingToTheEndBuysEveryChainOrSaysWhyNot) {
     Restart();
     Prefs::SetString("Map_09", R"({"Money":0})");
     StartMap();
-    EXPECT_THAT([this] { Run("play done"); }, testing::ThrowsMessage<Drive::Failure>(testing::HasSubstr("0 of 4 main steps")));
+    EXPECT_THAT([this] { Run("play done"); },
+                testing::ThrowsMessage<Drive::Failure>(testing::HasSubstr("0 of 4 main steps")));
 }
 
 }  // namespace

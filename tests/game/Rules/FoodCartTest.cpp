@@ -1,9 +1,9 @@
-#include "game/Buildings/FoodCart.h"
-
 #include "RulesTest.h"
 #include "engine/Core/Time.h"
 #include "engine/Platform/Input.h"
+#include "game/Buildings/FoodCart.h"
 #include "game/Buildings/FoodMachine.h"
+#include "game/Component/Stack/FoodStackItem.h"
 #include "game/Controllers/CustomerController.h"
 #include "game/Interactables/MoneyPile.h"
 

@@ -47,7 +47,8 @@ TEST_F(GatheringTest, AFullColumnTakesNothingUntilTheStorageHasEmptiedIt) {
     Chef().Object().SetPosition(loose.Position());
     RunFor(0.5);
     EXPECT_EQ(Loose(), 1);
-    EXPECT_TRUE(Testing::Near(Chef().GatheredStack().Top().Position(), Find("Player/Stack").Position() + Vec3(0, 1.2f, 0), 0.02f));
+    EXPECT_TRUE(Testing::Near(Chef().GatheredStack().Top().Position(),
+                              Find("Player/Stack").Position() + Vec3(0, 1.2f, 0), 0.02f));
 
     Chef().OnDamage(1);
     StandOn("Storage");
@@ -84,7 +85,8 @@ TEST_F(GatheringTest, OfTwoOverlappingZonesOnlyOneIsEntered) {
 
 TEST_F(GatheringTest, ThePlayersStatsAddLevelsEquipmentAndBuffs) {
     const float speed = Chef().MoveSpeed();
-    Game().EquippedItemList() = {{EquipmentType::Outfit, EquipmentGrade::Epic, 2}, {EquipmentType::Outfit, EquipmentGrade::Legendary, 3}};
+    Game().EquippedItemList() = {{EquipmentType::Outfit, EquipmentGrade::Epic, 2},
+                                 {EquipmentType::Outfit, EquipmentGrade::Legendary, 3}};
     Game().UpgradeStat(StatType::MoveSpeed);
     EXPECT_EQ(Chef().Capacity(), 5 + 8);
     EXPECT_FLOAT_EQ(Chef().HP(), 3 * 2.6f);
@@ -144,14 +146,22 @@ TEST_F(GatheringTest, OneOfFiveEmployeesFallsAsleepUntilThePlayerComes) {
     RunFor(5);
     EXPECT_TRUE(Testing::Near(sleeper->Object().Position(), bed));
 
-    Chef().EquipmentHandler().ShowFishingRod();
     Chef().Object().SetPosition(bed + Vec3(0, 0, -1.2f));
     RunFor(0.8);
     EXPECT_FALSE(sleeper->IsSleeping());
     EXPECT_FALSE(Find("SleepButton").IsActive());
+}
+
+TEST_F(GatheringTest, WakingSomeoneHoldsThePlayerStillAndSwapsTheToolForASecond) {
+    Chef().EquipmentHandler().ShowFishingRod();
+    Chef().OnWakingUpEmployee(Find("Farmhand1"));
+    Input::SetAxis("Horizontal", 1);
+    RunFor(0.9);
+    EXPECT_EQ(Chef().Object().Position().x, 0);
     EXPECT_TRUE(Find("Player/Body/Hand/Pan").IsActive());
     RunFor(0.3);
-    EXPECT_TRUE(Find("Player/Body/Hand/Rod").IsActive()) << "the tool from before comes back";
+    EXPECT_GT(Chef().Object().Position().x, 0);
+    EXPECT_TRUE(Find("Player/Body/Hand/Rod").IsActive());
 }
 
 }  // namespace

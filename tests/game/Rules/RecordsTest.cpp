@@ -29,8 +29,9 @@ TEST_F(RecordsTest, AreStoredInTheirFixedForms) {
               R"("SideUnlockData":{"Garden":{"UnlockCount":0,"PaidAmount":0}},"RestaurantData":{"Grill":{)"
               R"("UnlockedList":{"Seat":false,"Table":true,"Terrace":false,"Food":false,"Floor":false},)"
               R"("AdvancedList":{"Seat":false,"Table":false,"Terrace":false,"Food":false,"Floor":false}}}})");
-    EXPECT_EQ(Prefs::GetString("LevelPassData"),
-              R"({"PassExp":31,"DataItemList":"[{\"Level\":2,\"isReceivedForFree\":true,\"isReceivedForPremium\":false}]"})");
+    EXPECT_EQ(
+        Prefs::GetString("LevelPassData"),
+        R"({"PassExp":31,"DataItemList":"[{\"Level\":2,\"isReceivedForFree\":true,\"isReceivedForPremium\":false}]"})");
     EXPECT_EQ(Prefs::GetString("InventoryData"),
               R"({"Gem":12,"EquippedItemList":[{"Type":3,"Grade":1,"Level":2}],"EquipmentItemList":[]})");
     EXPECT_EQ(Prefs::GetInt("Has_visited_Map_09"), 1);
@@ -90,11 +91,13 @@ TEST_F(RecordsTest, ADamagedOneIsSetAsideAndSparesTheOthers) {
 TEST_F(RecordsTest, NumbersOutOfRangeDoNoHarm) {
     Prefs::SetString("Map_09", R"({"Money":9223372036854775807,"UnlockCount":-3,"PaidAmount":5000,)"
                                R"("SideUnlockData":{"Garden":{"UnlockCount":99}}})");
-    Prefs::SetString("InventoryData", R"({"EquipmentItemList":[{"Type":4,"Grade":0,"Level":1},{"Type":0,"Grade":-1,"Level":1},)"
-                                      R"({"Type":0,"Grade":0,"Level":4},{"Type":1,"Grade":3,"Level":3}]})");
+    Prefs::SetString("InventoryData",
+                     R"({"EquipmentItemList":[{"Type":4,"Grade":0,"Level":1},{"Type":0,"Grade":-1,"Level":1},)"
+                     R"({"Type":0,"Grade":0,"Level":4},{"Type":1,"Grade":3,"Level":3}]})");
     StartMap();
     EXPECT_EQ(TakeError("impossible item"), 3);
-    EXPECT_THAT(Game().EquipmentItemList(), testing::ElementsAre(EquipmentItem(EquipmentType::Outfit, EquipmentGrade::Legendary, 3)));
+    EXPECT_THAT(Game().EquipmentItemList(),
+                testing::ElementsAre(EquipmentItem(EquipmentType::Outfit, EquipmentGrade::Legendary, 3)));
     EXPECT_EQ(Game().GetMoney(), 99999);
     EXPECT_TRUE(Find("Pond").IsActive());
     BuyNextStep();

@@ -31,7 +31,9 @@ protected:
     static PlayerController& Chef() { return *Game().Player(); }
     static int Carried() { return Chef().GatheredStack().Count(); }
     static std::int64_t Carrots() { return IngredientManager::Instance()->GetIngredientCount(IngredientType::CROP_1); }
-    static void AddCarrots(int count) { IngredientManager::Instance()->AdjustIngredientAmount(IngredientType::CROP_1, count); }
+    static void AddCarrots(int count) {
+        IngredientManager::Instance()->AdjustIngredientAmount(IngredientType::CROP_1, count);
+    }
     static void SetMoney(int money) { Game().AdjustMoney(money - static_cast<int>(Game().GetMoney())); }
     static void Grant(std::string_view name) { Find<Unlockable>(name).Unlock(false); }
 

@@ -46,12 +46,13 @@ void Paint(const Model& model, const PortraitPose& pose, SceneBuffers& buffers) 
     if (mesh.indices.empty()) return;
     const View view = Framing(mesh, world, buffers.Size(), pose);
     StoredMesh stored(mesh, {}, false);
-    ModelBatch batch;
-    batch.Add({.mesh = &stored, .world = world, .highlight = 1});
-    batch.Finish({Frustum(view.viewProjection)});
-
     SceneLight light;
     light.Begin({.toSun = {-0.45f, 0.65f, -0.6f}});
+    ModelBatch batch;
+    batch.Add({.mesh = &stored, .world = world, .highlight = pose.scenery ? 0 : 1, .shadows = pose.scenery});
+    batch.Finish({Frustum(view.viewProjection), light.ToSun()});
+
+    if (pose.scenery) light.DrawShadows(view, batch, true);
     buffers.BeginOpaque(view.background);
     DrawLitModels(batch, ModelBatch::Opaque, view, light);
     DrawLitModels(batch, ModelBatch::Water, view, light);

@@ -46,7 +46,8 @@ struct Sprite::Recipe {
     float pitch = PortraitPose().pitch;
     float zoom = PortraitPose().zoom;
     Vec2 focus = PortraitPose().focus;
-    ENGINE_RECORD(emoji, picture, model, box, size, border, turn, pitch, zoom, focus)
+    bool scenery = PortraitPose().scenery;
+    ENGINE_RECORD(emoji, picture, model, box, size, border, turn, pitch, zoom, focus, scenery)
 
     void Validate(const FieldReader& in) const {
         const int sources = !emoji.empty() + !picture.empty() + static_cast<bool>(model) + box.has_value();
@@ -105,7 +106,7 @@ Sprite::Sprite(const Recipe& recipe) : border(recipe.border), box(recipe.box), s
         size = size.value_or(DefaultSize);
     }
     if (recipe.model) {
-        const PortraitPose pose{recipe.turn, recipe.pitch, recipe.zoom, recipe.focus};
+        const PortraitPose pose{recipe.turn, recipe.pitch, recipe.zoom, recipe.focus, recipe.scenery};
         draw = [model = recipe.model, pixels = glm::ivec2(*size), pose] { return DrawPortrait(*model, pixels, pose); };
     }
 }

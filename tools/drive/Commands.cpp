@@ -30,6 +30,7 @@ constexpr Command Table[] = {
     {"clock", 1, 1, Commands::Clock, "SECONDS", "moves the wall clock, also backwards"},
     {"play", 1, 2, Commands::Play, "SECONDS|done [log]",
      "the autoplayer, for that long or until all is bought; log lists purchases"},
+    {"travel", 1, 1, Commands::Travel, "SCENE", "opens the world map, taps that map and runs until it is up"},
     {"monkey", 1, 1, Commands::Monkey, "SECONDS", "seeded random touches, drags, keys and pauses"},
     {"shot", 1, 1, Commands::Shot, "FILE.png", "saves a picture of the screen"},
     {"tree", 0, 1, Commands::Tree, "[OBJECT]", "lists the active objects"},

@@ -29,6 +29,7 @@ void Tap(Driver& driver, const Arguments& arguments);
 void Drag(Driver& driver, const Arguments& arguments);
 void Key(Driver& driver, const Arguments& arguments);
 void Play(Driver& driver, const Arguments& arguments);
+void Travel(Driver& driver, const Arguments& arguments);
 void Monkey(Driver& driver, const Arguments& arguments);
 
 void Shot(Driver& driver, const Arguments& arguments);

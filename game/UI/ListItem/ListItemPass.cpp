@@ -25,6 +25,11 @@ void ListItemPass::UpdateItem(const PassRewardItemInfo& rewardInfo, int rowLevel
     Draw();
 }
 
+bool ListItemPass::HasUnclaimedReward() const {
+    const PassDataItem* record = FindRecord();
+    return !record || !record->isReceivedForFree || !record->isReceivedForPremium;
+}
+
 void ListItemPass::Draw() const {
     const Color tint = IsReached() ? Color{1, 0.9f, 0, 1} : Color{0.3f, 0.3f, 0.3f, 1};
     levelText->SetText(Text::Of(level));

@@ -8,6 +8,7 @@
 class ListItemPass : public Engine::Component {
 public:
     void UpdateItem(const PassRewardItemInfo& rewardInfo, int rowLevel);
+    bool HasUnclaimedReward() const;
 
 private:
     /// Which flag of the level's record says that a column was claimed.

@@ -23,7 +23,6 @@ bool ListItemUpgradeStat::CanUpgrade() const {
 }
 
 void ListItemUpgradeStat::UpdateHandler() {
-    constexpr Color TooDear{1, 0.243f, 0.243f, 1};
     const GameManager& game = *GameManager::Instance();
     const int level = game.GetStatLevel(type);
     const bool isMax = level >= Config::MaxUpgrade;
@@ -31,7 +30,12 @@ void ListItemUpgradeStat::UpdateHandler() {
     levelGauge->SetFillAmount(static_cast<float>(level) / Config::MaxUpgrade);
     upgradeButton->SetInteractable(CanUpgrade());
     priceText->SetText(isMax ? "Max" : GameManager::GetFormattedMoney(game.GetUpgradePrice(type)));
-    priceText->SetColor(isMax || CanUpgrade() ? Colors::White : TooDear);
+
+    const Look& look = isMax ? complete : CanUpgrade() ? affordable : tooDear;
+    upgradeButton->RequireComponent<Image>().SetSprite(look.face);
+    priceIcon->SetSprite(look.icon);
+    priceText->SetColor(look.color);
+    priceText->SetRimColor(look.rim);
 }
 
 void ListItemUpgradeStat::OnClickUpgrade() {

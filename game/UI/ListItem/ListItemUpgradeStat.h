@@ -13,6 +13,15 @@ public:
     void UpdateHandler();
 
 private:
+    /// Of the button, in one of its three states.
+    struct Look {
+        Engine::Asset<Engine::Sprite> face;
+        Engine::Asset<Engine::Sprite> icon;
+        Engine::Color color;  ///< Of the price, as is the rim.
+        Engine::Color rim;
+        ENGINE_RECORD(face, icon, color, rim)
+    };
+
     void OnCreate() override;
     void OnEnable() override { UpdateHandler(); }
     void OnClickUpgrade();
@@ -22,5 +31,10 @@ private:
     Engine::Ref<Engine::Label> levelText;
     Engine::Ref<Engine::Image> levelGauge;
     Engine::Ref<Engine::Label> priceText;
-    ENGINE_FIELDS(ListItemUpgradeStat, Component, type, upgradeButton, levelText, levelGauge, priceText)
+    Engine::Ref<Engine::Image> priceIcon;
+    Look affordable;
+    Look tooDear;
+    Look complete;
+    ENGINE_FIELDS(ListItemUpgradeStat, Component, type, upgradeButton, levelText, levelGauge, priceText, priceIcon,
+                  affordable, tooDear, complete)
 };

@@ -16,9 +16,11 @@ public:
     void Refresh();
 
 private:
+    void ScrollToFirstUnclaimed() const;
+
     std::vector<PassRewardItemInfo> rewardItemList;  ///< From level 1 up.
     std::vector<Engine::Ref<ListItemPass>> passItemList;
     Engine::Ref<ListItemPass> rowTemplate;
-    Engine::Ref<Engine::Object> listParent;
+    Engine::Ref<Engine::Object> listParent;  ///< The content of a scroll view.
     ENGINE_FIELDS(UIPopupPass, UIPopupBase, rewardItemList, passItemList, rowTemplate, listParent)
 };

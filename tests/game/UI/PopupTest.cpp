@@ -1,0 +1,129 @@
+#include "ScreenTest.h"
+#include "engine/UI/Controls/Button.h"
+#include "game/Buildings/Restaurant.h"
+#include "game/UI/Popup/UIPopupReputation.h"
+#include "game/UI/Popup/UIPopupRestaurant.h"
+
+namespace {
+
+using namespace Engine;
+
+using PopupTest = Testing::ScreenTest;
+
+TEST_F(PopupTest, TheCrossTheBackdropAndTheBackKeyAllClose) {
+    for (const char* way : {"tap DailyPopup/Panel/Close", "tap 10 640", "key escape"}) {
+        Tap("DailyButton");
+        ASSERT_TRUE(Shows("DailyPopup"));
+        Do(way);
+        RunFor(0.2);
+        EXPECT_FALSE(Shows("DailyPopup")) << way;
+    }
+}
+
+TEST_F(PopupTest, OpeningStopsARunningCloseAndADelayHoldsBackOnlyTheBackdrop) {
+    Scenes::Add(R"([{"template": "UI/Kit/Screen", "Canvas": {"order": 5}, "children": [
+        {"name": "Slow", "template": "UI/Popups/Frame", "UIPopupBase": {"popupTransform": "./Panel", "background": "./Dim",
+         "playOpenAnimation": false, "isClosableAfterDelay": true}}]}])");
+    auto& popup = Find<UIPopupBase>("Slow");
+    popup.Open();
+    popup.Close();
+    Step(3);
+    popup.Open();
+    EXPECT_EQ(Find("Slow/Panel").LocalScale(), Vec3(1));
+    Do("wait 1\ntap 10 640\nwait 1.2");
+    EXPECT_TRUE(Shows("Slow"));
+    Do("tap 10 640\nwait 0.2");
+    EXPECT_FALSE(Shows("Slow"));
+}
+
+TEST_F(PopupTest, AStatIsSoldOnlyWhileItIsAffordableAndBelowItsTop) {
+    SetMoney(150);
+    EXPECT_TRUE(Shows("PlayerUpgradeButton/RedDot"));
+    Tap("PlayerUpgradeButton");
+    Tap("MoveSpeed/Buy");
+    EXPECT_EQ(Game().PlayerMoney(), 0);
+    EXPECT_EQ(TextOf("MoveSpeed/Level/Number"), "1");
+    EXPECT_NE(Find<Label>("Capacity/Buy/Face/Text").Color(), Colors::White);
+    EXPECT_FALSE(Shows("PlayerUpgradeButton/RedDot"));
+
+    SetMoney(99999);
+    for (int i = 0; i < 10; ++i) Game().UpgradeStat(StatType::Hp);
+    EXPECT_EQ(TextOf("Hp/Buy/Face/Text"), "Max");
+    EXPECT_FALSE(Find<Button>("Hp/Buy").Interactable());
+
+    // As when a pad drains the money under the open popup.
+    SetMoney(149);
+    Tap("Damage/Buy");
+    EXPECT_EQ(Game().PlayerMoney(), 149);
+    EXPECT_FALSE(Find<Button>("Damage/Buy").Interactable());
+
+    Relaunch();
+    EXPECT_FALSE(Shows("PlayerUpgradeButton/Pointer"));
+    EXPECT_TRUE(Shows("EmployeeUpgradeButton/Pointer"));
+}
+
+TEST_F(PopupTest, TheStoryComesBackUntilItsLastCutHasBeenSeen) {
+    Prefs::DeleteKey("story_01");
+    Relaunch();
+    RunFor(0.4);
+    Tap("Content/Next");
+    Do("key escape");
+    Relaunch();
+    RunFor(0.4);
+    const std::string first = TextOf("Content/Story");
+    Tap("Content/Next");
+    EXPECT_NE(TextOf("Content/Story"), first);
+    Tap("Content/Next");
+    EXPECT_EQ(TextOf("Next/Face/Text"), "Close");
+    EXPECT_EQ(Prefs::GetInt("story_01"), 1);
+    Tap("Content/Next");
+    EXPECT_FALSE(Shows("StoryPopup"));
+}
+
+TEST_F(PopupTest, TravelOpensWithThePassAndLosesNothing) {
+    EXPECT_THROW(Do("travel Map_02"), Drive::Failure);
+    EXPECT_EQ(TextOf("Map_02/Needs/Text"), "6");
+    EXPECT_TRUE(Shows("Map_01/Marker"));
+    EXPECT_TRUE(Shows("Map_04/Soon"));
+    Tap("Places/Map_01");
+    EXPECT_TRUE(Shows("WorldMapPopup"));
+    Tap("WorldMapPopup/Panel/Close");
+    EXPECT_FALSE(Shows("MapButton/RedDot"));
+
+    while (Game().PassLevel() < 6) Game().SetPassExp(Game().PassExp() + 10);
+    Game().CheckUnlockNextMap();
+    SetMoney(4321);
+    EXPECT_TRUE(Shows("MapButton/RedDot"));
+    Do("travel Map_02");
+    EXPECT_EQ(Prefs::GetString("LastMapName"), "Map_02");
+    Do("wait 0.1\ntravel Map_01\nwait 0.1");
+    EXPECT_EQ(Game().PlayerMoney(), 4321);
+    EXPECT_FALSE(Shows("MapButton/RedDot"));
+}
+
+TEST_F(PopupTest, TheRestaurantPopupFurnishesTheCurrentRestaurant) {
+    EXPECT_FALSE(Shows("RestaurantButton"));
+    Find<UIPopupRestaurant>("RestaurantPopup").Open();
+    EXPECT_FALSE(Shows("RestaurantPopup"));
+
+    Scenes::Add(R"([{"template": "Stations/SideRestaurant", "at": [0, 0, 9]}])");
+    Game().SetCurrentRestaurant(Find<Restaurant>("SideRestaurant"));
+    Find<UIPopupRestaurant>("RestaurantPopup").Open();
+    RunFor(0.4);
+    EXPECT_THROW(Tap("Seat/Advanced"), Drive::Failure);
+    Tap("Seat/Locked/Unlock");
+    Tap("Seat/Advanced");
+    EXPECT_TRUE(Game().CurrentRestaurant()->CheckAdvanced(RestaurantUpgradeType::Seat));
+    EXPECT_EQ(TextOf("Seat/Income"), "Tip : +5");
+    EXPECT_EQ(TextOf("Food/Income"), "Price : +0");
+    EXPECT_EQ(Game().PlayerMoney(), 200);
+}
+
+TEST_F(PopupTest, TheReputationPanelPricesItsMissions) {
+    Scenes::Add(R"([{"template": "UI/Kit/Screen", "children": [
+        {"name": "Alone", "template": "UI/Popups/ReputationPanel", "active": true}]}])");
+    Find<UIPopupReputation>("Alone").Refresh();
+    EXPECT_EQ(TextOf("Alone/Tasting/Price/Text"), "1.5k");
+}
+
+}  // namespace

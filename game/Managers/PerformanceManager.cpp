@@ -40,7 +40,8 @@ void PerformanceManager::DetermineResolution() {
     float& factor = currentDynamicResolutionFactor;
     const float goal = GoalFactor();
     factor += (goal - factor) * Clamp01(Time::Delta() * (factor > goal ? 0.5f : 0.05f));
-    if (factor >= 0.99f) factor = 1;
+    // Only on the way up: a first step down is smaller than this margin, and would be undone in every frame.
+    if (goal == 1 && factor >= 0.99f) factor = 1;
 
     currentDynamicResolution = std::ceil(factor * 20) / 20;
     if (currentDynamicResolution != previousRenderScale) {

@@ -106,7 +106,9 @@ TEST_F(PopupTest, TheRestaurantPopupFurnishesTheCurrentRestaurant) {
     Find<UIPopupRestaurant>("RestaurantPopup").Open();
     EXPECT_FALSE(Shows("RestaurantPopup"));
 
-    Scenes::Add(R"([{"template": "Stations/SideRestaurant", "at": [0, 0, 9]}])");
+    WriteAsset("scenes/Dining.json",
+               R"([{"include": "Screens"}, {"template": "Stations/SideRestaurant", "at": [0, 0, 9]}])");
+    LoadScene("Dining");
     Game().SetCurrentRestaurant(Find<Restaurant>("SideRestaurant"));
     Find<UIPopupRestaurant>("RestaurantPopup").Open();
     RunFor(0.4);

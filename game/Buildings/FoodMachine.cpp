@@ -50,7 +50,8 @@ void FoodMachine::OnFirstFrame() {
 
 void FoodMachine::SetFood(FoodStackItem& food) {
     selectedFood = food;
-    recipeInfo->SetRecipe(food.Recipe);
+    // A cart that has not been bought has no bubble yet; it sets its food again when it opens.
+    if (recipeInfo) recipeInfo->SetRecipe(food.Recipe);
 }
 
 bool FoodMachine::CanMakeFood(bool byEmployee) const {

@@ -99,7 +99,9 @@ void Hand::KeepStickHeld() {
     if (tilt == Vec2()) return;
     if (!joystick || !joystick->IsActiveAndEnabled()) return LiftThumb();
     if (!thumbOrigin) {
-        thumbOrigin = TryReach(joystick->Object());
+        // Low on the screen, as a player holds it, so that pictures show the chef and not the stick.
+        const Vec2 low = CenterOf(joystick->Object()) * Vec2(1, 0.3f);
+        thumbOrigin = Touches(low, joystick->Object()) ? low : TryReach(joystick->Object());
         if (thumbOrigin) Input::Feed::FingerDown(StickFinger, thumb = *thumbOrigin);
         return;
     }

@@ -110,7 +110,10 @@ void FoodCart::Sell() {
 void FoodCart::CookOrder() {
     const GameManager& game = *GameManager::Instance();
     if (workingSpot->HasWorker() && !workingSpot->Player()->CheckMoveInput()) {
-        if (foodMachine->IsMaking() || foodMachine->CanMaking()) ShowPlayerCooking(true);
+        if (foodMachine->IsMaking() || foodMachine->CanMaking()) {
+            ShowPlayerCooking(true);
+            workingSpot->Player()->LookAtTarget(FirstCustomer()->Object());
+        }
         foodMachine->Work(game.GetStatLevel(StatType::CookingSpeed), false);
     }
     if (employee->IsAtWork()) {

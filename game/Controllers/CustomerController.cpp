@@ -56,13 +56,14 @@ void CustomerController::OnFrame() {
 
 void CustomerController::UpdateQueue(const Engine::Object& queuePoint, bool isFirst) {
     MoveToPosition(queuePoint.Position());
-    if (isFirst) StartRoutine(OrderOnArrival(queuePoint.Rotation()));
+    queueing.Stop();
+    queueing = StartRoutine(StandInLine(queuePoint.EulerAngles(), isFirst));
 }
 
-Routine CustomerController::OrderOnArrival(Quat facing) {
+Routine CustomerController::StandInLine(Vec3 facing, bool isFirst) {
     co_await Until([this] { return HasArrived(); });
-    Tweens::Rotate(Object(), ToEuler(facing), 0.2f);
-    orderCount = Random().Between(1, maxOrder);
+    Tweens::Rotate(Object(), facing, 0.3f);
+    if (isFirst) orderCount = Random().Between(1, maxOrder);
 }
 
 void CustomerController::FillOrder(FoodStackItem& portion) {

@@ -18,7 +18,7 @@ class TableSeat;
 class CustomerController : public Walker {
 public:
     void Spawn(Engine::Vec3 position) { agent->Warp(position); }
-    /// Walks to its place in the queue. The first orders when it gets there.
+    /// Walks to its place in the queue and turns the way that the point does. The first orders when it gets there.
     void UpdateQueue(const Engine::Object& queuePoint, bool isFirst);
     /// Takes one portion onto its tray.
     void FillOrder(FoodStackItem& portion);
@@ -43,7 +43,7 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
-    Engine::Routine OrderOnArrival(Engine::Quat facing);
+    Engine::Routine StandInLine(Engine::Vec3 facing, bool isFirst);
     Engine::Routine EatAt(Engine::Ref<TableSeat> seat);
     Engine::Routine WalkOut();
     void ClearTray();
@@ -57,6 +57,7 @@ private:
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<FoodStackItem> food;  // the last portion served
     Engine::Ref<HUDEmojiBubble> noSheetEmoji;
+    Engine::RoutineHandle queueing;
     Engine::Vec3 exitPoint{0};
     int orderCount = 0;
     float idleTimer = 0;

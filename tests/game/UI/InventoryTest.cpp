@@ -1,14 +1,16 @@
+#include <algorithm>
 #include <map>
 
 #include <gmock/gmock.h>
 
+#include "ScreenTest.h"
 #include "engine/Core/Text.h"
 #include "engine/Platform/Input.h"
 #include "engine/Platform/Screen.h"
+#include "engine/UI/Controls/Button.h"
 #include "engine/UI/Image.h"
 #include "game/Controllers/PlayerController.h"
 #include "game/UI/Inventory/Summon.h"
-#include "tests/game/UI/ScreenTest.h"
 #include "tests/support/ServiceJournal.h"
 
 void PrintTo(const EquipmentItem& item, std::ostream* out) {
@@ -234,7 +236,8 @@ TEST_F(InventoryTest, AFullBagScrollsRisesAndKeepsWhatItCannotShow) {
     Do("drag Cell1 Cell2");
     EXPECT_EQ(Find<Image>("Cell60/Picture").Sprite()->Name(), "Hat_03");
 
-    EXPECT_THROW(Do("tap Cell26"), Drive::Failure);
+    Do("drag Cell26 Cell27");
+    EXPECT_EQ(Spare().size(), 60) << "those cells are out of view";
     Tap("Expand");
     Do("drag Cell26 Cell27");
     EXPECT_EQ(Spare().size(), 59);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Scene/Object.h"
+#include "tools/drive/Autoplayer/StuckWatch.h"
 #include "tools/drive/Driver.h"
 
 class PlayerController;
@@ -78,6 +79,7 @@ private:
     Engine::Ref<PlayerController> chef;
     Engine::Ref<Engine::Joystick> joystick;
     std::vector<std::pair<Engine::Ref<const Engine::Object>, double>> shunned;  // each until when
+    StuckWatch stuckWatch;
     std::string activity = "starting";
     std::int64_t frames = 0;
     double lastPurchaseTime = 0;

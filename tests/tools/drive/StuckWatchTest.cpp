@@ -1,10 +1,9 @@
-#include "tools/drive/Autoplayer/StuckWatch.h"
-
 #include <iostream>
 
 #include <gmock/gmock.h>
 
 #include "tests/support/EngineTest.h"
+#include "tools/drive/Autoplayer/StuckWatch.h"
 #include "tools/drive/Driver.h"
 
 namespace Drive {

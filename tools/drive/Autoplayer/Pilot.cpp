@@ -19,9 +19,9 @@ using namespace Engine;
 
 namespace {
 
-constexpr int FramesBetweenLooks = 15;  // at whether something covers the screen
+constexpr int FramesBetweenLooks = 15;   // at whether something covers the screen
 constexpr int FramesBetweenRounds = 60;  // of the stuck watch
-constexpr int FramesBetweenPlans = 4;   // of the way, while the target is far
+constexpr int FramesBetweenPlans = 4;    // of the way, while the target is far
 constexpr float NearDistance = 1.5f;
 constexpr float Headway = 0.4f;
 constexpr double Patience = 2.5;  // seconds without headway; longer than a fall or the waking of a sleeper

@@ -1,0 +1,3 @@
+#include "framework/UI/ImageText/ImageTextModule.h"
+
+ENGINE_COMPONENT(Quillbarn::UI::ImageTextModule)

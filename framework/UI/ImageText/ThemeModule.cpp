@@ -1,0 +1,3 @@
+#include "framework/UI/ImageText/ThemeModule.h"
+
+ENGINE_COMPONENT(Quillbarn::UI::ThemeModule)

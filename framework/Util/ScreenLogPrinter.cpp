@@ -66,7 +66,7 @@ void ScreenLogPrinter::AddLabels(std::vector<ImmediateLabel>& labels) const {
         const auto add = [&](Vec2 offset, Color color) {
             labels.push_back({{Margin + offset.x, y + offset.y, 0.1f * screen.x, 0.02f * screen.y}, text, color, FontSize});
         };
-        for (const Vec2 offset : _shadowOffsets) add(offset, Colors::Black);
+        for (const Vec2& offset : _shadowOffsets) add(offset, Colors::Black);
         add(Vec2(0), _colors[line % std::size(_colors)]);
     }
 }

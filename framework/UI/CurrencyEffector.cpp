@@ -40,7 +40,8 @@ void CurrencyEffector::Init() {
 }
 
 RoutineHandle CurrencyEffector::Play(Asset<Sprite> iconSprite, Vec2 iconSize, int count, OnPlayAbsorb onPlayAbsorb,
-                                     const std::function<void()>& /*onFinishAbsorb*/, const Engine::Object* spreadPoint) {
+                                     const std::function<void()>& /*onFinishAbsorb*/,
+                                     const Engine::Object* spreadPoint) {
     if (count <= 0 || !Object().IsActiveInScene()) return {};
     if (spreadPoint) SetSpreadPoint_FromUI(spreadPoint->Position());
     return StartRoutine(RunPlay(std::move(iconSprite), iconSize, count, std::move(onPlayAbsorb)));
@@ -77,7 +78,8 @@ void CurrencyEffector::MakeIcons(int count) {
 }
 
 int CurrencyEffector::GrowthFor(int missing) const {
-    const bool mayGrow = _autoGenerate && _particleOrigin && _autoGenerateCount > 0 && PoolSize() < _autoGenerateMaxCount;
+    const bool mayGrow =
+        _autoGenerate && _particleOrigin && _autoGenerateCount > 0 && PoolSize() < _autoGenerateMaxCount;
     if (missing <= 0 || !mayGrow) return 0;
     const std::int64_t blocks = (missing - 1) / _autoGenerateCount + 1;
     return std::min(SaturateToInt(blocks * _autoGenerateCount), _autoGenerateMaxCount - PoolSize());
@@ -112,7 +114,8 @@ Vec2 CurrencyEffector::Calc_WorldToAnchoredPos(const Ref<UIRect>& target) const 
     return _calcSupportRTF->AnchoredPosition() + pivotToCenter;
 }
 
-std::vector<CurrencyEffector::SpreadInfo> CurrencyEffector::Calc_PlayInfos(const Asset<Sprite>& sprite, Vec2 size, int count) {
+std::vector<CurrencyEffector::SpreadInfo> CurrencyEffector::Calc_PlayInfos(const Asset<Sprite>& sprite, Vec2 size,
+                                                                           int count) {
     const Vec2 center = Calc_WorldToAnchoredPos(_spread_CenterPoint);
     const Vec2 absorbPoint = Calc_WorldToAnchoredPos(_absorb_CenterPoint);
     float angle = Random().Range(0, 360);  // radians

@@ -75,7 +75,8 @@ private:
     Engine::Vec2 Calc_WorldToAnchoredPos(const Engine::Ref<Engine::UIRect>& target) const;
     std::vector<SpreadInfo> Calc_PlayInfos(const Engine::Asset<Engine::Sprite>& sprite, Engine::Vec2 size, int count);
 
-    Engine::Routine RunPlay(Engine::Asset<Engine::Sprite> sprite, Engine::Vec2 size, int count, OnPlayAbsorb onPlayAbsorb);
+    Engine::Routine RunPlay(Engine::Asset<Engine::Sprite> sprite, Engine::Vec2 size, int count,
+                            OnPlayAbsorb onPlayAbsorb);
     /// Starts the flights, and gives the shortest and the longest.
     std::pair<float, float> Absorb(const std::vector<SpreadInfo>& plan);
     Engine::Routine Scatter(SpreadInfo info);

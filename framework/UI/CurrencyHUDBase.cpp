@@ -152,8 +152,10 @@ void CurrencyCounter<Value>::SetSpreadPoint_FromUI(Vec3 worldPosition) {
 }
 
 template <class Value>
-void CurrencyCounter<Value>::SetSpreadPoint_FromWorld(Vec3 worldPos, const Camera& worldCamera, const UIRect& uiCanvasRect) {
-    const Vec2 fromMiddle = Vec2(worldCamera.WorldToScreenPoint(worldPos)) / Vec2(Screen::Width(), Screen::Height()) - 0.5f;
+void CurrencyCounter<Value>::SetSpreadPoint_FromWorld(Vec3 worldPos, const Camera& worldCamera,
+                                                      const UIRect& uiCanvasRect) {
+    const Vec2 fromMiddle =
+        Vec2(worldCamera.WorldToScreenPoint(worldPos)) / Vec2(Screen::Width(), Screen::Height()) - 0.5f;
     const Engine::Object& canvas = uiCanvasRect.Object();
     SetSpreadPoint_FromUI(canvas.Position() + Vec3(fromMiddle * uiCanvasRect.Size() * canvas.LocalScale().x, 0));
 }
@@ -245,7 +247,8 @@ Routine CurrencyCounter<Value>::Obtain(std::shared_ptr<ObtainInfo> gain) {
 template <class Value>
 RoutineHandle CurrencyCounter<Value>::PlayFx(const Value& gain, CurrencyEffector::OnPlayAbsorb onPlayAbsorb) {
     const int wanted = ToCount(ShareOf(gain, _fxCountPerValue));
-    const int count = wanted < _minFxMaxCountPerObtain ? _minFxMaxCountPerObtain : std::min(wanted, _maxFxMaxCountPerObtain);
+    const int count =
+        wanted < _minFxMaxCountPerObtain ? _minFxMaxCountPerObtain : std::min(wanted, _maxFxMaxCountPerObtain);
     if (_fxIcon || !_icon) return _fx->Play(_fxIcon, _fxSize, count, std::move(onPlayAbsorb));
     return _fx->Play(_icon->Sprite(), _icon->Rectangle().Size(), count, std::move(onPlayAbsorb));
 }

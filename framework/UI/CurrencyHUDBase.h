@@ -48,7 +48,8 @@ public:
     void SetAbsorbPoint_FromUI(Engine::Vec3 worldPosition);
     void SetSpreadPoint_FromUI(Engine::Vec3 worldPosition);
     /// Makes the icons start over a point of the scene.
-    void SetSpreadPoint_FromWorld(Engine::Vec3 worldPos, const Engine::Camera& worldCamera, const Engine::UIRect& uiCanvasRect);
+    void SetSpreadPoint_FromWorld(Engine::Vec3 worldPos, const Engine::Camera& worldCamera,
+                                  const Engine::UIRect& uiCanvasRect);
 
 protected:
     void RefreshAll_CurrentType(const Value& value) { RefreshAll(typeid(*this), value, false); }

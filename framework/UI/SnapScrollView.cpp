@@ -87,7 +87,8 @@ void SnapScrollView::SnapIfSlow() {
 void SnapScrollView::Snap() {
     if (_itemNormlas.empty()) return;
     const float position = NormalizedPosition().x;
-    const auto nearest = std::ranges::min_element(_itemNormlas, {}, [&](float stop) { return std::abs(stop - position); });
+    const auto nearest =
+        std::ranges::min_element(_itemNormlas, {}, [&](float stop) { return std::abs(stop - position); });
     const auto index = static_cast<int>(nearest - _itemNormlas.begin());
     _coSnap.Stop();
     _coSnap = StartRoutine(RunSnap(*nearest));

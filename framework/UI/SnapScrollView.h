@@ -50,9 +50,9 @@ private:
     Engine::Ref<Engine::RowLayout> HLG_Contents;
     Engine::Ref<Engine::UIRect> RTF_Item;
     Engine::Curve _curve = Engine::Curve::EaseInOut(0, 0, 1, 1);
-    float _snapLimitVelocity = 300;    ///< Coasting gives way to a snap at this speed, in units a second.
+    float _snapLimitVelocity = 300;   ///< Coasting gives way to a snap at this speed, in units a second.
     float _snapLimitDuration = 0.2f;  // seconds
-    float _snapThreshold = 10;         ///< A drag that ends slower than this snaps at once.
+    float _snapThreshold = 10;        ///< A drag that ends slower than this snaps at once.
     ENGINE_FIELDS(SnapScrollView, ScrollView, HLG_Contents, RTF_Item, _curve, _snapLimitVelocity, _snapLimitDuration,
                   _snapThreshold)
 

@@ -66,7 +66,8 @@ void _Comp::OnFrame() {
     const bool useAvg = !_avgFpsList.empty();
     if (useAvg) Average(values);
     Line().SetLog(Text::Format(useAvg ? "MIN: {0},  MAX: {1},  AVG: {2}" : "MIN: {0},  MAX: {1},  FPS: {2}",
-                               ToTenths(values.MinFPS), ToTenths(values.MaxFPS), ToTenths(useAvg ? values.AvgFPS : values.FPS)));
+                               ToTenths(values.MinFPS), ToTenths(values.MaxFPS),
+                               ToTenths(useAvg ? values.AvgFPS : values.FPS)));
 }
 
 void _Comp::Average(Values& values) {

@@ -23,7 +23,8 @@ constexpr Color _colors[] = {Color::FromRgb(0xFFEB04), Color::FromRgb(0x00FFFF),
 /// Has the overlay drawn for as long as it is enabled.
 class _Printer : public Component {
     void OnEnable() override {
-        Global<ImmediateLabels>().OnDraw.Subscribe(this, [](std::vector<ImmediateLabel>* labels) { Global<ScreenLogPrinter>().AddLabels(*labels); });
+        Global<ImmediateLabels>().OnDraw.Subscribe(
+            this, [](std::vector<ImmediateLabel>* labels) { Global<ScreenLogPrinter>().AddLabels(*labels); });
     }
     void OnDisable() override { Global<ImmediateLabels>().OnDraw.Unsubscribe(this); }
 };
@@ -64,7 +65,8 @@ void ScreenLogPrinter::AddLabels(std::vector<ImmediateLabel>& labels) const {
         const std::string text = "[" + _handlers[line].Key() + "] " + _handlers[line].Log();
         const float y = top + 0.025f * screen.y * static_cast<float>(line);
         const auto add = [&](Vec2 offset, Color color) {
-            labels.push_back({{Margin + offset.x, y + offset.y, 0.1f * screen.x, 0.02f * screen.y}, text, color, FontSize});
+            labels.push_back(
+                {{Margin + offset.x, y + offset.y, 0.1f * screen.x, 0.02f * screen.y}, text, color, FontSize});
         };
         for (const Vec2& offset : _shadowOffsets) add(offset, Colors::Black);
         add(Vec2(0), _colors[line % std::size(_colors)]);

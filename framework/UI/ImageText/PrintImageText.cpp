@@ -20,10 +20,12 @@ void PrintImageText::CreateInnerObjectPool() {
     if (_theme == ImageTextTheme::None) return Log::Error("Theme is None");
     if (!_parentOfPools) _parentOfPools = Object().Find("ParentOfPools");
     if (!_parentOfPools) _parentOfPools = Engine::Object::Create("ParentOfPools", &Object());
-    for (const Ref<ThemeModule>& theme : _parentOfPools->GetComponentsInChildren<ThemeModule>(Search::IncludeInactive)) {
+    for (const Ref<ThemeModule>& theme :
+         _parentOfPools->GetComponentsInChildren<ThemeModule>(Search::IncludeInactive)) {
         if (theme->Theme() == _theme) return Log::Error(Text::Format("Aleay created theme pool : {0}", _theme));
     }
-    if (const ImageTextThemeData* data = ImageTextSetting::Find(_theme)) ThemePools::CreateTheme(*data, *_parentOfPools);
+    if (const ImageTextThemeData* data = ImageTextSetting::Find(_theme))
+        ThemePools::CreateTheme(*data, *_parentOfPools);
 }
 
 void PrintImageText::_PrintTextOnEditorForTest(float value) {
@@ -75,7 +77,8 @@ void PrintImageText::CreateRow() {
 void PrintImageText::InitTables() {
     const auto addThemes = [this] {
         if (!_parentOfPools) return;
-        for (const Ref<ThemeModule>& theme : _parentOfPools->GetComponentsInChildren<ThemeModule>(Search::IncludeInactive)) {
+        for (const Ref<ThemeModule>& theme :
+             _parentOfPools->GetComponentsInChildren<ThemeModule>(Search::IncludeInactive)) {
             ownPools.Add(*theme);
         }
     };

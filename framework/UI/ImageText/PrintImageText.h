@@ -51,8 +51,8 @@ private:
     Engine::Vec4 _paddingOffset{0};  ///< Left, right, top and bottom.
     Engine::Alignment _align = Engine::Alignment::Center;
     Engine::Ref<Engine::Object> _parentOfPools;
-    ENGINE_FIELDS(PrintImageText, BehaviourBase, _theme, _needComma, _needSign, _usingImageTextSettingFontSize, _fontSize,
-                  _spacing, _paddingOffset, _align, _parentOfPools)
+    ENGINE_FIELDS(PrintImageText, BehaviourBase, _theme, _needComma, _needSign, _usingImageTextSettingFontSize,
+                  _fontSize, _spacing, _paddingOffset, _align, _parentOfPools)
 
     Engine::Ref<Engine::Object> _parent;  ///< The row; there from Init on.
     Engine::Ref<Engine::CanvasGroup> _canvasGroup;

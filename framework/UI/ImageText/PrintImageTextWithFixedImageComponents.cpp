@@ -16,7 +16,8 @@ void PrintImageTextWithFixedImageComponents::PrintWithFixedImageComponent(int va
         if (!image) continue;
         image->Object().SetActive(place < digits);
         if (place >= digits) continue;
-        image->SetSprite(ImageTextManager::Instance().GetTargetSprite(ImageTextTheme::Theme01, _indexStack[digits - 1 - place]));
+        image->SetSprite(
+            ImageTextManager::Instance().GetTargetSprite(ImageTextTheme::Theme01, _indexStack[digits - 1 - place]));
     }
 }
 

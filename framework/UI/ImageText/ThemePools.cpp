@@ -50,7 +50,8 @@ Asset<Sprite> ThemePools::GetTargetSprite(ImageTextTheme theme, CharacterType in
     return pool ? pool->GetSprite() : nullptr;
 }
 
-Ref<ImageTextModuleOnCanvas> ThemePools::GetImageTextFromObjectPool(ImageTextTheme theme, CharacterType index, Object& parent) {
+Ref<ImageTextModuleOnCanvas> ThemePools::GetImageTextFromObjectPool(ImageTextTheme theme, CharacterType index,
+                                                                    Object& parent) {
     if (index == CharacterType::None || !Contains(theme)) return nullptr;
     ImageTextPool* pool = Find(theme, index);
     if (!pool) Log::Error("GetImageTextFromObjectPool error, out of length");

@@ -24,7 +24,8 @@ public:
     /// Empty when there is no such pool.
     Engine::Asset<Engine::Sprite> GetTargetSprite(ImageTextTheme theme, CharacterType index) const;
     /// The glyph becomes the last child of `parent`. Empty when there is none to be had.
-    Engine::Ref<ImageTextModuleOnCanvas> GetImageTextFromObjectPool(ImageTextTheme theme, CharacterType index, Engine::Object& parent);
+    Engine::Ref<ImageTextModuleOnCanvas> GetImageTextFromObjectPool(ImageTextTheme theme, CharacterType index,
+                                                                    Engine::Object& parent);
 
 private:
     ImageTextPool* Find(ImageTextTheme theme, CharacterType index) const;

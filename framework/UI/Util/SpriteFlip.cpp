@@ -27,7 +27,8 @@ void SpriteFlip::ModifyMesh(MeshBuilder& mesh) {
     }
     // A single mirror turns the triangles' faces away. Each keeps its place, because later ones paint over earlier.
     if (horizontal == vertical) return;
-    for (size_t first = 0; first + 2 < mesh.indices.size(); first += 3) std::swap(mesh.indices[first], mesh.indices[first + 2]);
+    for (size_t first = 0; first + 2 < mesh.indices.size(); first += 3)
+        std::swap(mesh.indices[first], mesh.indices[first + 2]);
 }
 
 }  // namespace Quillbarn::UI::Util

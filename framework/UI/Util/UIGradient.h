@@ -11,7 +11,9 @@ public:
     struct Matrix2x3 {
         float m00, m01, m02, m10, m11, m12;
 
-        Engine::Vec2 operator*(Engine::Vec2 p) const { return {m00 * p.x - m01 * p.y + m02, m10 * p.x + m11 * p.y + m12}; }
+        Engine::Vec2 operator*(Engine::Vec2 p) const {
+            return {m00 * p.x - m01 * p.y + m02, m10 * p.x + m11 * p.y + m12};
+        }
     };
 
     static Engine::Vec2 RotationDir(float degrees);

@@ -28,7 +28,8 @@ void UIParticle::OnCreate() {
 
 void UIParticle::OnLateFrame() {
     if (!particle) return;
-    particle->Simulate(particle->useUnscaledTime ? Time::UnscaledDelta() : Time::Delta(), withChildren, /*restart=*/false);
+    particle->Simulate(particle->useUnscaledTime ? Time::UnscaledDelta() : Time::Delta(), withChildren,
+                       /*restart=*/false);
     SetMeshDirty();
 }
 

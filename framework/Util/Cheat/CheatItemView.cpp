@@ -9,7 +9,8 @@ namespace Quillbarn::Util::Cheat {
 
 using namespace Engine;
 
-void CheatItemView::Init(const std::string& itemName, const std::string& description, Execute callback, const std::string& status) {
+void CheatItemView::Init(const std::string& itemName, const std::string& description, Execute callback,
+                         const std::string& status) {
     Object().SetName(itemName);
     _textName->SetText(itemName);
     _textDescription->SetText(description);
@@ -29,7 +30,9 @@ class CheatItemButton : public CheatItemView {
 ENGINE_COMPONENT(CheatItemButton)
 
 class CheatItemCheckBox : public CheatItemView {
-    void ShowStatus(const std::string& status) override { _iconCheck->SetActive(Text::ParseBool(status).value_or(false)); }
+    void ShowStatus(const std::string& status) override {
+        _iconCheck->SetActive(Text::ParseBool(status).value_or(false));
+    }
 
     void OnExecute() override {
         _iconCheck->SetActive(!_iconCheck->IsActive());

@@ -28,7 +28,8 @@ private:
     Engine::Ref<Engine::Button> _btnDescription;
     Engine::Ref<Engine::Button> _buttonInfo;
     Engine::Ref<Engine::Button> _buttonExecute;  ///< A label has none.
-    ENGINE_FIELDS(CheatItemView, BehaviourBase, _textName, _objDescription, _textDescription, _btnDescription, _buttonInfo, _buttonExecute)
+    ENGINE_FIELDS(CheatItemView, BehaviourBase, _textName, _objDescription, _textDescription, _btnDescription,
+                  _buttonInfo, _buttonExecute)
 
     Execute _onClick;
 };

@@ -21,19 +21,24 @@ class CheatManager : public CheatRegistry {
 public:
     static CheatManager& Instance() { return Engine::Global<CheatManager>(); }
 
-    int RegisterButton(T_Group groupType, const std::string& name, const std::string& description, std::function<void()> onCheatExecute) {
+    int RegisterButton(T_Group groupType, const std::string& name, const std::string& description,
+                       std::function<void()> onCheatExecute) {
         return RegisterButton(groupType, name, description, Delegate{WrapButton(std::move(onCheatExecute))});
     }
-    int RegisterCheckBox(T_Group groupType, const std::string& name, const std::string& description, std::function<void(bool)> onCheatExecute) {
+    int RegisterCheckBox(T_Group groupType, const std::string& name, const std::string& description,
+                         std::function<void(bool)> onCheatExecute) {
         return RegisterCheckBox(groupType, name, description, Delegate{WrapCheckBox(std::move(onCheatExecute))});
     }
-    int RegisterInputField(T_Group groupType, const std::string& name, const std::string& description, std::function<void(const std::string&)> onCheatExecute) {
+    int RegisterInputField(T_Group groupType, const std::string& name, const std::string& description,
+                           std::function<void(const std::string&)> onCheatExecute) {
         return RegisterInputField(groupType, name, description, Delegate{WrapInputField(std::move(onCheatExecute))});
     }
-    int RegisterSlider(T_Group groupType, const std::string& name, const std::string& description, std::function<void(float)> onCheatExecute) {
+    int RegisterSlider(T_Group groupType, const std::string& name, const std::string& description,
+                       std::function<void(float)> onCheatExecute) {
         return RegisterSlider(groupType, name, description, Delegate{WrapSlider(std::move(onCheatExecute))});
     }
-    int RegisterLabel(T_Group groupType, const std::string& name, const std::string& description, std::function<std::string()> onCheatExecute) {
+    int RegisterLabel(T_Group groupType, const std::string& name, const std::string& description,
+                      std::function<std::string()> onCheatExecute) {
         return Add(groupType, name, description, E_CheatType::Label, {WrapLabel(std::move(onCheatExecute))});
     }
 

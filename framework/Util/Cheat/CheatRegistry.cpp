@@ -23,7 +23,8 @@ int Refuse(std::string_view reason, const std::string& groupName, const std::str
 }
 
 template <class Value>
-Execute WrapParsed(std::function<void(Value)> action, std::optional<Value> (*parse)(std::string_view), const char* complaint) {
+Execute WrapParsed(std::function<void(Value)> action, std::optional<Value> (*parse)(std::string_view),
+                   const char* complaint) {
     return [action = std::move(action), parse, complaint](const std::string& status) {
         const std::optional<Value> value = parse(status);
         if (!value) Log::Error(complaint);
@@ -42,7 +43,8 @@ CheatRegistry::CheatRegistry(const std::vector<std::string>& groupNames) {
     CreatePanel();
     Register(APP_INFO_NAME, "Product Id", "게임 이름입니다.", E_CheatType::Label,
              WrapLabel([] { return std::string(Application::ProductName()); }));
-    Register(APP_INFO_NAME, "BuildVersion", "게임 빌드 버전 정보입니다.", E_CheatType::Label, WrapLabel(Application::Version));
+    Register(APP_INFO_NAME, "BuildVersion", "게임 빌드 버전 정보입니다.", E_CheatType::Label,
+             WrapLabel(Application::Version));
 }
 
 void CheatRegistry::UnRegister(int cheatItemId) {
@@ -60,7 +62,8 @@ void CheatRegistry::Hide() {
     if (_cheatView) _cheatView->Hide();
 }
 
-int CheatRegistry::Register(const std::string& groupName, const std::string& name, const std::string& description, E_CheatType cheatType, Execute execute) {
+int CheatRegistry::Register(const std::string& groupName, const std::string& name, const std::string& description,
+                            E_CheatType cheatType, Execute execute) {
     std::vector<int>* ids = _cheatGroups.Find(groupName);
     if (!ids) return Refuse("해당 그룹이 초기화되지 않았습니다.", groupName, name);
     if (std::ranges::any_of(*ids, [&](int id) { return _cheatItems.at(id).Name == name; })) {
@@ -146,7 +149,8 @@ void CheatRegistry::SaveStatus(const std::string& groupName, const std::string& 
 
 void CheatRegistry::Save() {
     std::string text = ToJson(_metaData);
-    if (text != savedText && Core::FileSaveUtil::Save(CheatMetaData::FILE_NAME, text, true, true)) savedText = std::move(text);
+    if (text != savedText && Core::FileSaveUtil::Save(CheatMetaData::FILE_NAME, text, true, true))
+        savedText = std::move(text);
 }
 
 }  // namespace Quillbarn::Util::Cheat

@@ -33,7 +33,8 @@ protected:
     explicit CheatRegistry(const std::vector<std::string>& groupNames);
 
     /// The cheat's id, or -1 after an error line.
-    int Register(const std::string& groupName, const std::string& name, const std::string& description, E_CheatType cheatType, Execute execute);
+    int Register(const std::string& groupName, const std::string& name, const std::string& description,
+                 E_CheatType cheatType, Execute execute);
 
     // Each kind's own action in the common form. A missing action does nothing.
     static Execute WrapButton(std::function<void()> action);

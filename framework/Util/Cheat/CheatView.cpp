@@ -14,7 +14,8 @@ ENGINE_COMPONENT(CheatView)
 namespace {
 
 /// In the order of E_CheatType.
-constexpr const char* RowTemplates[] = {"CheatItemButton", "CheatItemCheckBox", "CheatItemInputField", "CheatItemSlider", "CheatItemLabel"};
+constexpr const char* RowTemplates[] = {"CheatItemButton", "CheatItemCheckBox", "CheatItemInputField",
+                                        "CheatItemSlider", "CheatItemLabel"};
 
 template <class T>
 T* AddCopy(std::string_view path, Object& parent) {
@@ -25,7 +26,8 @@ T* AddCopy(std::string_view path, Object& parent) {
 
 }  // namespace
 
-void CheatView::Init(const std::vector<std::string>& groupArr, const std::function<int(int)>& onClickGroupButton, int selectIndex) {
+void CheatView::Init(const std::vector<std::string>& groupArr, const std::function<int(int)>& onClickGroupButton,
+                     int selectIndex) {
     _btnClose->OnClick.Subscribe(this, &CheatView::Hide);
     for (int index = 0; index < std::ssize(groupArr); ++index) {
         auto* tab = AddCopy<CheatGroupButton>("CheatGroupButton", *_rtfGroup);
@@ -45,7 +47,8 @@ void CheatView::CreateCheatItemView(const CheatItem& cheatItem, const std::strin
     const auto kind = static_cast<size_t>(cheatType);
     if (kind >= std::size(RowTemplates)) return Log::Error("등록되지 않는 치트 타입입니다.");
     auto* row = AddCopy<CheatItemView>(RowTemplates[kind], *_rtfItem);
-    if (row) Guarded(cheatItem.Name, [&] { row->Init(cheatItem.Name, cheatItem.Description, cheatItem.OnExecute, status); });
+    if (row)
+        Guarded(cheatItem.Name, [&] { row->Init(cheatItem.Name, cheatItem.Description, cheatItem.OnExecute, status); });
 }
 
 void CheatView::RemoveCheatItemViews() {

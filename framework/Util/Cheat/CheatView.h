@@ -14,7 +14,8 @@ namespace Quillbarn::Util::Cheat {
 class CheatView : public BehaviourBase {
 public:
     /// Makes the tabs and hides the panel. A tab's press is reported, and the tab whose index comes back is lit.
-    void Init(const std::vector<std::string>& groupArr, const std::function<int(int)>& onClickGroupButton, int selectIndex);
+    void Init(const std::vector<std::string>& groupArr, const std::function<int(int)>& onClickGroupButton,
+              int selectIndex);
     void RefreshUI(int selectIndex);
 
     Engine::Object& CheatItemViewParent() const { return *_rtfItem; }

@@ -35,7 +35,9 @@ private:
     void _Start() override {}
     void _OnAbsorbParticle() override { ++arrivals; }
     void PlayHaptic() override { ++buzzes; }
-    void RegistEvent(CurrencyCounter<Value>::Callback callback) override { Global<Purse<Value>>().changed.Subscribe(this, callback); }
+    void RegistEvent(CurrencyCounter<Value>::Callback callback) override {
+        Global<Purse<Value>>().changed.Subscribe(this, callback);
+    }
     void UnregistEvent() override { Global<Purse<Value>>().changed.Unsubscribe(this); }
     void _ApplyValue_ForUI(const Value& value) override { shown.push_back(value); }
     Value GetCurrencyValue_FromUserData() override { return Global<Purse<Value>>().amount; }
@@ -54,7 +56,8 @@ protected:
 
     static const std::string& Shown(const std::string& counter) { return Find<Label>(counter + "/Text").Text(); }
     static auto Flying(std::string_view effector) {
-        return std::ranges::count_if(Find(effector).GetComponentsInChildren<CurrencyParticle>(), [](const auto& icon) { return icon->IsUsed(); });
+        return std::ranges::count_if(Find(effector).GetComponentsInChildren<CurrencyParticle>(),
+                                     [](const auto& icon) { return icon->IsUsed(); });
     }
 };
 
@@ -114,10 +117,12 @@ TEST_F(CounterTest, WideCountersCountToEveryDigit) {
 }
 
 TEST_F(CounterTest, ThePoolOfIconsGrowsInBlocksUpToItsCeiling) {
-    const std::tuple<int, int, int, int> cases[] = {{50, 130, 150, 130}, {50, 500, 300, 300}, {0, 130, 100, 100}, {50, -3, 100, 0}};
+    const std::tuple<int, int, int, int> cases[] = {
+        {50, 130, 150, 130}, {50, 500, 300, 300}, {0, 130, 100, 100}, {50, -3, 100, 0}};
     for (const auto& [block, asked, pool, flying] : cases) {
         Scenes::Add(Text::Format(R"([{{"name": "Fx", "UIRect": {{}}, "CurrencyEffector": {{"_autoInitOnStart": true,
-            "_particleOrigin": "UI/Studio/Coin", "_autoGenerateCount": {0}}}}}])", block));
+            "_particleOrigin": "UI/Studio/Coin", "_autoGenerateCount": {0}}}}}])",
+                                 block));
         Step();
         Find<CurrencyEffector>("Fx").Play(asked, {});
         EXPECT_EQ(std::ssize(Find("Fx").GetComponentsInChildren<CurrencyParticle>()), pool);
@@ -136,7 +141,8 @@ protected:
     }
 
     static std::string Spelled(std::string_view row) {
-        const OrderedMap<std::string, std::string> marks{{"Comma", ","}, {"Period", "."}, {"Plus", "+"}, {"Minus", "-"}};
+        const OrderedMap<std::string, std::string> marks{
+            {"Comma", ","}, {"Period", "."}, {"Plus", "+"}, {"Minus", "-"}};
         std::string text;
         for (const Engine::Ref<Image>& image : Find(row).GetComponentsInChildren<Image>()) {
             const std::string& name = image->Sprite()->Name();
@@ -153,10 +159,12 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Pools, GlyphTest, Bool());
 
 TEST_P(GlyphTest, NumbersAreSpelledFromPooledGlyphs) {
-    for (const auto& [value, text] : {std::pair{0, "+0"}, {-1234, "-1,234"}, {999999999, "+999,999,999"}, {INT32_MIN, "-2,147,483,648"}}) {
+    for (const auto& [value, text] :
+         {std::pair{0, "+0"}, {-1234, "-1,234"}, {999999999, "+999,999,999"}, {INT32_MIN, "-2,147,483,648"}}) {
         EXPECT_EQ(Printed("Signed", value), text);
     }
-    for (const auto& [value, text] : {std::pair{0.25f, "0.25"}, {1.05f, "1.05"}, {1.999f, "2.00"}, {-1200.5f, "1,200.50"}}) {
+    for (const auto& [value, text] :
+         {std::pair{0.25f, "0.25"}, {1.05f, "1.05"}, {1.999f, "2.00"}, {-1200.5f, "1,200.50"}}) {
         EXPECT_EQ(Printed("Digits", value), text);
     }
     EXPECT_EQ(Printed("Small", 1111111), "1111111");

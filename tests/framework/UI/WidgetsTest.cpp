@@ -144,8 +144,10 @@ TEST_F(WidgetsTest, ParticlesAndGradientsAreDrawn) {
 TEST_F(WidgetsTest, FlipsMoveThePicturesCornersWithinItsRectangle) {
     auto& image = Find<Graphic>("Plain");
     image.Rectangle().SetPivot({0, 0});
-    const std::tuple<bool, bool, bool, Vec2> cases[] = {
-        {true, false, false, {140, 0}}, {true, true, false, {140, 100}}, {false, false, true, {140, 0}}, {false, true, true, {140, 100}}};
+    const std::tuple<bool, bool, bool, Vec2> cases[] = {{true, false, false, {140, 0}},
+                                                        {true, true, false, {140, 100}},
+                                                        {false, false, true, {140, 0}},
+                                                        {false, true, true, {140, 100}}};
     for (const auto& [horizontal, vertical, lay, bottomLeft] : cases) {
         Find<Util::SpriteFlip>("Plain").Set(horizontal, vertical, lay);
         EXPECT_TRUE(Near(Vec3(image.Mesh().vertices.at(0).position, 0), Vec3(bottomLeft, 0)));

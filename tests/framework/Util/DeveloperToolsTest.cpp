@@ -31,13 +31,17 @@ protected:
     static std::vector<ImmediateLabel> Overlay() { return Global<ImmediateLabels>().Collect(); }
 
     static void Develop(bool development = true) {
-        Settings::Override(BuildTools::BuildSetting::SettingsPath, development ? R"({"_dev": true})" : R"({"_dev": false})");
+        Settings::Override(BuildTools::BuildSetting::SettingsPath,
+                           development ? R"({"_dev": true})" : R"({"_dev": false})");
         Scenes::Add(R"([{"Camera": {}}])");
     }
 
     void OpenPanel() {
         const auto note = [this](const auto& value) { ran.push_back(Text::Of(value)); };
-        EXPECT_EQ(Cheats().RegisterButton(Group::Chef, "Refill", "Fills the basket with carrots, as high as the chef can carry them.", [note] { note("refill"); }), 3);
+        EXPECT_EQ(Cheats().RegisterButton(Group::Chef, "Refill",
+                                          "Fills the basket with carrots, as high as the chef can carry them.",
+                                          [note] { note("refill"); }),
+                  3);
         Cheats().RegisterCheckBox(Group::Chef, "Tireless", "", note);
         Cheats().RegisterInputField(Group::Chef, "Money", "", note);
         Cheats().RegisterSlider(Group::Chef, "Speed", "", note);
@@ -63,8 +67,9 @@ TEST_F(DeveloperToolsTest, EveryKindOfRowRunsItsCheatAndItsStatusSurvivesARestar
     ScreenLogPrinter::Instance().GetPrinterHandler("Customers").SetLog("12");
     Step(10);
     Shoot("Cheats");
-    EXPECT_THAT(FileSaveUtil::Load(File, true, true), AllOf(StartsWith(R"({"LastSelectGroupIndex":1,"CheatStatusDatas":[)"),
-                                                            HasSubstr(R"({"GroupCheatHash":2044469163,"Status":"50"})")));
+    EXPECT_THAT(FileSaveUtil::Load(File, true, true),
+                AllOf(StartsWith(R"({"LastSelectGroupIndex":1,"CheatStatusDatas":[)"),
+                      HasSubstr(R"({"GroupCheatHash":2044469163,"Status":"50"})")));
     Restart();
     Develop();
     OpenPanel();

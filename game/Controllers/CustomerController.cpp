@@ -10,7 +10,6 @@
 #include "game/Managers/PoolManager.h"
 #include "game/Managers/UIManager.h"
 #include "game/UI/HUD/HUDEmojiBubble.h"
-#include "game/Utils/Looks.h"
 
 using namespace Engine;
 
@@ -40,7 +39,9 @@ Ref<HUDEmojiBubble> ShowBubble(Object& customer, int icon) {
 
 void CustomerController::OnCreate() {
     Walker::OnCreate();
-    animator = DressAtRandom(skinList, materialList);
+    body->SetModel(Random().Pick(skinList));
+    if (!materialList.empty()) body->SetMaterial(Random().Pick(materialList));
+    animator = body->RequireComponent<Animator>();
 }
 
 void CustomerController::OnFrame() {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Render/Material.h"
+#include "engine/Render/ModelRenderer.h"
 #include "game/Controllers/Walker.h"
 
 namespace Engine {
@@ -50,9 +50,11 @@ private:
 
     int maxOrder = 5;
     Engine::Ref<CustomerStack> stack;
-    std::vector<Engine::Ref<Engine::Object>> skinList;
+    // One body that takes one of the models, since a customer is made anew for every visit.
+    Engine::Ref<Engine::ModelRenderer> body;
+    std::vector<Engine::Asset<Engine::Model>> skinList;
     std::vector<Engine::Material> materialList;
-    ENGINE_FIELDS(CustomerController, Walker, maxOrder, stack, skinList, materialList, EatingTime)
+    ENGINE_FIELDS(CustomerController, Walker, maxOrder, stack, body, skinList, materialList, EatingTime)
 
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<FoodStackItem> food;  // the last portion served

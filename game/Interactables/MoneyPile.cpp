@@ -59,11 +59,8 @@ void MoneyPile::Drop() {
     Engine::Object& bill = PoolManager::Instance()->Spawn(moneyPrefab->Object(), Top().Position());
     ++currentTweenCount;
     const Vec3 target = collector->Object().Position() + Axis::Up * CurrencyObject::Lift;
-    Tweens::Jump(bill, target, CurrencyObject::JumpHeight, 1, CurrencyObject::JumpTime)
-        .OnComplete([pile = Ref<MoneyPile>(this), &bill] {
-            PoolManager::Instance()->Despawn(bill);
-            if (pile) --pile->currentTweenCount;
-        });
+    PoolManager::Instance()->DespawnAfterJump(bill, target, CurrencyObject::JumpHeight, CurrencyObject::JumpTime);
+    Tweens::After(this, CurrencyObject::JumpTime, [this] { --currentTweenCount; });
     GameManager::VibrateSoft();
     collector->OnImpulseSound(ImpulseSoundType::PAPER);
 }

@@ -35,7 +35,8 @@ const WorldMapInfo* ListItemMap::MapData() const {
 }
 
 bool ListItemMap::HasVisited() const {
-    return Prefs::HasKey("Has_visited_" + mapName);
+    if (visitKey.empty()) visitKey = "Has_visited_" + mapName;
+    return Prefs::HasKey(visitKey);
 }
 
 bool ListItemMap::IsCurrent() const {

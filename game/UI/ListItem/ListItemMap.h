@@ -33,4 +33,6 @@ private:
     Engine::Ref<Engine::Object> comingSoon;
     ENGINE_FIELDS(ListItemMap, Component, mapButton, mapName, nameTagImage, actTagImage, deactTagImage, markerIcon,
                   hereText, messageImage, lockForeground, unlockLevel, unlockLevelText, comingSoon)
+
+    mutable std::string visitKey;  // kept, since the red dot asks with every bill that is collected
 };

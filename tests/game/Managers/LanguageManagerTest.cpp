@@ -5,6 +5,7 @@
 #include "engine/Core/Text.h"
 #include "engine/Scene/Templates.h"
 #include "game/Common/StatType.h"
+#include "game/Inventory/EquipmentItem.h"
 #include "game/Managers/LanguageManager.h"
 #include "game/Managers/OptionManager.h"
 #include "tests/support/EngineTest.h"
@@ -42,6 +43,8 @@ Keys UsedKeys() {
         keys.emplace_back(Common, key);
     }
     for (const StatType stat : EnumValues<StatType>()) keys.emplace_back(Common, EnumName(stat));
+    for (const auto type : EnumValues<EquipmentType>()) keys.emplace_back(Common, EnumName(type));
+    for (const auto grade : EnumValues<EquipmentGrade>()) keys.emplace_back(Common, EnumName(grade));
     for (const std::string& file : Assets::List("pictures/Sprite")) {
         const size_t name = file.find("story_");
         if (name != file.npos) keys.emplace_back(Narrative, file.substr(name, file.rfind('.') - name));

@@ -128,4 +128,22 @@ TEST_F(PopupTest, TheReputationPanelPricesItsMissions) {
     EXPECT_EQ(TextOf("Alone/Tasting/Price/Text"), "1.5k");
 }
 
+TEST_F(PopupTest, RandomTouchesNeverOverdraw) {
+    // The inventory's tutorial would hold a monkey for good.
+    Prefs::SetInt("summonTutorialCleared", 4);
+    Relaunch();
+    Game().AdjustGem(12);
+    Game().SetPassExp(Game().PassLevelExp.at(0));
+    int changes = 0;
+    for (auto* event : {&Game().OnChangeMoney, &Game().OnChangeGem}) {
+        event->Subscribe(this, [&changes](const std::string&) {
+            ++changes;
+            EXPECT_GE(Game().PlayerMoney(), 0);
+            EXPECT_GE(Game().PlayerGem(), 0);
+        });
+    }
+    Do("monkey 600");
+    EXPECT_GT(changes, 0);
+}
+
 }  // namespace

@@ -23,6 +23,9 @@ std::string FileOf(std::string_view path) {
 class TreeCopier final : private Relinker {
 public:
     Object& Copy(const Object& original) {
+        constexpr size_t UsualCount = 16;
+        counterparts.reserve(UsualCount);
+        copiedFields.reserve(UsualCount);
         Object& copy = CopyShape(original, nullptr);
         std::ranges::sort(counterparts, {}, &Counterpart::slot);
         for (const FieldList& fields : copiedFields) fields.Relink(*this);

@@ -61,7 +61,7 @@ TEST_F(FirstStepsTest, AStatBoughtFromTheStartingMoneyDoesNotStrandThePlayer) {
 TEST_F(FirstStepsTest, PlayingToTheEndBuysEveryChainOrSaysWhyNot) {
     StartMap();
     SetMoney(99999);
-    Run("play done log");
+    Run("tap InventoryButton\nplay done log");  // whose lesson cannot simply be closed
     EXPECT_TRUE(Game().IsChainComplete());
     EXPECT_TRUE(Find("Pond").IsActive());
     EXPECT_THAT(out.str(), testing::HasSubstr("step 3: SoupCart for 1000"));

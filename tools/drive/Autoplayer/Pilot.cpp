@@ -44,6 +44,24 @@ std::optional<Vec2> FindWayOut() {
     return std::nullopt;
 }
 
+/// The inventory cannot be closed until its lesson is over, so each of its signs is answered with a tap or a drag.
+bool FollowLesson(Hand& hand) {
+    constexpr struct {
+        std::string_view sign, from, to;
+    } Gestures[] = {{"SummonResult", "SummonResult", ""},
+                    {"SummonMask", "OpenButton", ""},
+                    {"MergeMask", "Cell2", "Cell1"},
+                    {"EquipMask", "Cell1", "ShoesSlot"}};
+    for (const auto& [sign, from, to] : Gestures) {
+        Object* start = Scenes::FindObject(sign) ? Scenes::FindObject(from) : nullptr;
+        const auto point = start ? Hand::TryReach(*start) : std::nullopt;
+        if (!point) continue;
+        to.empty() ? hand.Tap(*point) : hand.Drag(*point, Hand::CenterOf(Driver::Find(to)));
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Pilot::Pilot(Driver& driver, std::function<bool(double)> isOver, bool logsPurchases)
@@ -166,7 +184,7 @@ void Pilot::ClearScreen() {
         }
         Steer({});
         const std::int64_t before = Time::FrameCount();
-        if (const auto point = FindWayOut()) driver.Hand().Tap(*point);
+        if (const auto point = FollowLesson(driver.Hand()) ? std::nullopt : FindWayOut()) driver.Hand().Tap(*point);
         driver.Wait(PopupTime);
         frames += Time::FrameCount() - before;
     }

@@ -11,7 +11,7 @@ Bounds Around(Vec3 half) {
 
 Bounds OnGround(const Shapes::Points& points, float margin, float height) {
     const auto [low, high] = Polygon::Corners(points);
-    return {{low.x - margin, 0.f, low.y - margin}, {high.x + margin, height, high.y + margin}};
+    return {{low.x - margin, -height, low.y - margin}, {high.x + margin, height, high.y + margin}};
 }
 
 struct Measure {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/UI/Slices.h"
+
 namespace Engine {
 
 ENGINE_COMPONENT(Image)
@@ -15,18 +17,9 @@ Rect FittedInside(const Rect& area, Vec2 shape) {
 }
 
 void AddSlices(MeshBuilder& mesh, const Rect& area, const Sprite& sprite, Color color) {
-    const Vec2 low(sprite.Border().x, sprite.Border().y);
-    const Vec2 high(sprite.Border().z, sprite.Border().w);
-    const Vec2 squeeze = glm::min(area.Size() / glm::max(low + high, 1e-3f), 1.f);
-    const Vec2 points[] = {area.Min(), area.Min() + low * squeeze, area.Max() - high * squeeze, area.Max()};
-    const Vec2 uvs[] = {Vec2(0.f), low / sprite.Size(), 1.f - high / sprite.Size(), Vec2(1.f)};
+    const Slices slices(area, sprite);
     for (int column = 0; column < 3; ++column) {
-        for (int row = 0; row < 3; ++row) {
-            const auto cell = [&](const Vec2* lines) {
-                return Rect::FromCorners({lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y});
-            };
-            mesh.AddQuad(cell(points), color, cell(uvs));
-        }
+        for (int row = 0; row < 3; ++row) mesh.AddQuad(slices.Cell(column, row), color, slices.CellUv(column, row));
     }
 }
 

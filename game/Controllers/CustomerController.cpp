@@ -83,19 +83,34 @@ Routine CustomerController::EatAt(Ref<TableSeat> seat) {
     seat->SettingSeat();
     co_await Seconds(0.5);
     Tweens::Kill(food->Object());
-    MoveToPosition(seat->Object().Position());
-    co_await Until([this] { return HasArrived(); });
-
-    Object().SetRotation(seat->Object().Rotation());
-    const AnimatorParameter meal = food->Type() == FoodType::Eat ? "Eat" : "Drink";
-    animator->SetBool(meal, true);
+    co_await SitDown(seat->Object());
+    StartMeal();
     co_await Seconds(EatingTime);
-
     ClearTray();
-    isFoodServing = false;
-    animator->SetBool(meal, false);
     seat->ReaveSeat();
-    co_await WalkOut();
+    LeaveSeat();
+}
+
+Routine CustomerController::SitDown(Ref<Engine::Object> seat) {
+    isFoodServing = true;
+    MoveToPosition(seat->Position());
+    co_await Until([this] { return HasArrived(); });
+    Object().SetRotation(seat->Rotation());
+    animator->SetBool("Sit", true);
+}
+
+FoodStackItem* CustomerController::PutDownFood() {
+    return stack->RemoveFromStack();
+}
+
+void CustomerController::StartMeal() {
+    animator->SetBool(food->Type() == FoodType::Eat ? "Eat" : "Drink", true);
+}
+
+void CustomerController::LeaveSeat() {
+    isFoodServing = false;
+    for (const char* pose : {"Sit", "Eat", "Drink"}) animator->SetBool(pose, false);
+    ExitStore();
 }
 
 Routine CustomerController::WalkOut() {

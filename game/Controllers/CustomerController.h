@@ -24,6 +24,15 @@ public:
     void FillOrder(FoodStackItem& portion);
     /// Goes to eat at the seat or, without one, out.
     void CompleteOrder(TableSeat* seat);
+    // A meal step by step, for a table that sets the pace.
+    /// Carries its tray to the seat, and ends when it sits there.
+    Engine::Routine SitDown(Engine::Ref<Engine::Object> seat);
+    /// The top portion of its tray, or null.
+    FoodStackItem* PutDownFood();
+    void StartMeal();
+    /// Gets up and walks out.
+    void LeaveSeat();
+
     void ExitStore() { StartRoutine(WalkOut()); }
     /// The bubble that says that no seat is free.
     void ShowNoSheetEmoji();

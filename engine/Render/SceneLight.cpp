@@ -116,8 +116,12 @@ void SceneLight::AddHalos(const View& view, QuadBatch& quads) {
     constexpr float HaloOpacity = 0.55f;
     for (const Ref<Lamp>& lamp : Roster<Lamp>::All()) {
         if (lamp->halo <= 0.f || !view.Sees(lamp->Object().Layer())) continue;
-        quads.Add({Glow(), lamp->Object().Position() - view.forward * lamp->halo, view.right * lamp->halo,
-                   view.up * lamp->halo, lamp->color.WithAlpha(HaloOpacity), true});
+        // Through the lamp's middle, it surrounds the shade without bleaching it. A low one comes forward, or the
+        // ground would cut it off.
+        const Vec3 centre = lamp->Object().Position();
+        const float lead = glm::max(lamp->halo - centre.y, 0.f);
+        quads.Add({Glow(), centre - view.forward * lead, view.right * lamp->halo, view.up * lamp->halo,
+                   lamp->color.WithAlpha(HaloOpacity), true});
     }
 }
 

@@ -14,8 +14,9 @@ constexpr int Oversampling = 2;
 /// How far facets may stray from the true surface, as a share of the model's size.
 constexpr float FacetShare = 0.001f;
 constexpr Vec4 RimColor{0.29f, 0.153f, 0.094f, 1.f};
-/// Of the picture's short side.
-constexpr float RimShare = 0.014f;
+/// Of the picture's short side: the rim around the whole, and the lines between its parts.
+constexpr float RimShare = 0.012f;
+constexpr float InkShare = 0.003f;
 
 /// An orthographic view from the model's front that just holds the mesh and its rim.
 View Framing(const Mesh& mesh, const Mat4& world, Vec2 size, const PortraitPose& pose) {
@@ -56,9 +57,12 @@ void Paint(const Model& model, const PortraitPose& pose, SceneBuffers& buffers) 
     buffers.BeginOpaque(view.background);
     DrawLitModels(batch, ModelBatch::Opaque, view, light);
     DrawLitModels(batch, ModelBatch::Water, view, light);
-    const float rim = RimShare * static_cast<float>(std::min(buffers.Size().x, buffers.Size().y));
-    const Bounds bounds = Transformed({model.BoundsMin(), model.BoundsMax()}, world);
-    ScreenPasses::DrawHighlights(buffers, view, {&RimColor, 1}, std::max(rim, 2.f), bounds);
+    const auto shortSide = static_cast<float>(std::min(buffers.Size().x, buffers.Size().y));
+    ScreenPasses::DrawInk(buffers, view, RimColor, std::max(InkShare * shortSide, 2.f));
+    if (!pose.scenery) {
+        const Bounds bounds = Transformed({model.BoundsMin(), model.BoundsMax()}, world);
+        ScreenPasses::DrawHighlights(buffers, view, {&RimColor, 1}, std::max(RimShare * shortSide, 2.f), bounds);
+    }
     buffers.BeginTransparent();
     DrawLitModels(batch, ModelBatch::SeeThrough, view, light);
 }

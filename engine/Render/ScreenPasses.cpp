@@ -60,6 +60,15 @@ void DrawHighlights(SceneBuffers& buffers, const View& view, std::span<const Vec
     Gl::DrawFullScreen();
 }
 
+void DrawInk(SceneBuffers& buffers, const View& view, Vec4 color, float width) {
+    Shader* shader = Begin("Ink", buffers.Colors(), Gl::Blend::Premultiplied);
+    if (!shader) return;
+    buffers.SetInputs(*shader, view);
+    shader->Set("_Color", color);
+    shader->Set("_Width", width);
+    Gl::DrawFullScreen();
+}
+
 void SmoothEdges(SceneBuffers& buffers) {
     Shader* shader = Begin("SmoothEdges", buffers.Scratch(), Gl::Blend::Off);
     if (!shader) return;

@@ -18,6 +18,8 @@ void DrawAmbientOcclusion(SceneBuffers& buffers, const View& view, const Ambient
 /// Rims the models whose highlight is n in `colors[n - 1]`, `width` pixels wide. They all lie in `bounds`.
 void DrawHighlights(SceneBuffers& buffers, const View& view, std::span<const Vec4> colors, float width,
                     const Bounds& bounds);
+/// Lines the parts of a picture that shows a single mesh, `width` pixels wide.
+void DrawInk(SceneBuffers& buffers, const View& view, Vec4 color, float width);
 void SmoothEdges(SceneBuffers& buffers);
 
 }  // namespace ScreenPasses

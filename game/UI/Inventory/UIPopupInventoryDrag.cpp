@@ -1,4 +1,3 @@
-#include "engine/Platform/Screen.h"
 #include "engine/UI/Image.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/SoundManager.h"
@@ -17,8 +16,7 @@ void UIPopupInventory::OnBeginDrag(const OwnedItem& owned) {
 }
 
 void UIPopupInventory::OnDrag(Vec2 position) {
-    const Vec2 middle(glm::ivec2(Screen::Width(), Screen::Height()) / 2);
-    floatingItem->SetAnchoredPosition((position - middle) / dragAreaTransform->Scale().x);
+    floatingItem->SetAnchoredPosition(Vec2(dragAreaTransform->PointToLocal(Vec3(position, 0))));
 }
 
 void UIPopupInventory::OnEndDrag() {

@@ -11,6 +11,7 @@ ENGINE_COMPONENT(ListItemEquippedItem)
 void ListItemEquippedItem::UpdateItem(const std::optional<OwnedItem>& owned) {
     ListItemEquipmentItem::UpdateItem(owned);
     BlockRaycast(true);
+    emptyMark->SetActive(!owned);
 }
 
 void ListItemEquippedItem::OnDrop(const PointerEvent& event) {

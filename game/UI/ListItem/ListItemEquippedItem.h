@@ -20,5 +20,6 @@ public:
 
 private:
     EquipmentType type = EquipmentType::Hat;
-    ENGINE_FIELDS(ListItemEquippedItem, ListItemEquipmentItem, type)
+    Engine::Ref<Engine::Object> emptyMark;  ///< Hints at what belongs here.
+    ENGINE_FIELDS(ListItemEquippedItem, ListItemEquipmentItem, type, emptyMark)
 };

@@ -7,6 +7,7 @@
 #include "game/Buildings/FoodCart.h"
 #include "game/Component/Stack/FoodStackItem.h"
 #include "game/Controllers/PlayerController.h"
+#include "game/Datas/TextKey.h"
 #include "game/Managers/GameManager.h"
 #include "game/Unlockable/SideUnlockableController.h"
 
@@ -38,7 +39,7 @@ void Restaurant::OnChainProgress() const {
 
 void Restaurant::OnPurchase() const {
     if (std::ranges::binary_search(RankSteps, sideUnlockableController->UnlockCount()))
-        GameManager::Instance()->Player()->ShowToast("RestaurantUpgradeToast");
+        GameManager::Instance()->Player()->ShowToast(EnumName(TextKey::RestaurantUpgradeToast));
 }
 
 RestaurantData& Restaurant::Record() const {

@@ -12,7 +12,7 @@ using namespace Engine;
 
 namespace {
 
-std::string TutorialLine(const std::string& key) {
+std::string TutorialLine(std::string_view key) {
     return LanguageManager::Instance()->GetTextData(LanguageDataType::Tutorial, key);
 }
 
@@ -57,7 +57,7 @@ void GameManager::RefreshTutorialForMain(bool setTutorialArrowTarget) {
 }
 
 void GameManager::RefreshTutorialForUnlock() {
-    tutorialText->SetText(TutorialLine("unlock_next_object"));
+    tutorialText->SetText(TutorialLine(UnlockNextObjectKey));
     CurrentTutorialArrowTarget = nextUnlockableTarget;
     IsCurrentTutorialArrowTargetEmplyee = false;
 }

@@ -48,7 +48,3 @@ const LanguageManager::Table* LanguageManager::TableOf(LanguageDataType dataType
     }
     return nullptr;
 }
-
-std::string CommonText(std::string_view key) {
-    return LanguageManager::Instance()->GetTextData(LanguageDataType::Common, key);
-}

@@ -9,6 +9,7 @@
 #include "game/Common/SingletonBase.h"
 #include "game/Datas/LanguageDataModel.h"
 #include "game/Datas/LanguageType.h"
+#include "game/Datas/TextKey.h"
 
 /// Gives every screen its texts in the selected language.
 class LanguageManager : public SingletonBase<LanguageManager> {
@@ -34,5 +35,8 @@ private:
     Table narrative;
 };
 
-/// A text of the common list, in the selected language.
-std::string CommonText(std::string_view key);
+/// The common text that is named as an enumerator is: a TextKey, a stat, or an equipment's type or grade. It takes no
+/// string, so that a test can list every key that code asks for.
+std::string CommonText(Engine::NamedEnum auto key) {
+    return LanguageManager::Instance()->GetTextData(LanguageDataType::Common, Engine::EnumName(key));
+}

@@ -37,14 +37,11 @@ void ShowHideDirector::Direct(bool show, std::function<void()> doneCallback, boo
     if (_isSetToIsShown && isShown == show) return;
     _isSetToIsShown = true;
     isShown = show;
-    // The interrupted callback may itself show or hide; what it starts is interrupted in turn.
-    do {
-        _coDirecting.Stop();
-        RunDoneCallback();
-    } while (_doneCallback || _coDirecting.IsRunning());
-    isShown = show;
-
-    _doneCallback = std::move(doneCallback);
+    _coDirecting.Stop();
+    const unsigned request = ++requestCount;
+    if (const auto interrupted = std::exchange(_doneCallback, std::move(doneCallback))) interrupted();
+    // That callback may itself have shown or hidden, and so cut this request short.
+    if (request != requestCount) return;
     if (isImmediately || _duration <= 0 || !Object().IsActiveInScene()) {
         Apply(1, 1);
         RunDoneCallback();

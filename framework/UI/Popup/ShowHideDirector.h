@@ -46,6 +46,7 @@ private:
     std::function<void()> _doneCallback;
     bool _isSetToIsShown = false;
     bool isShown = false;
+    unsigned requestCount = 0;
 };
 
 }  // namespace Quillbarn::UI::Popup

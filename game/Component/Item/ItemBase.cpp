@@ -24,8 +24,7 @@ namespace {
 
 std::string Caption(ItemType type) {
     if (type == ItemType::Money) return Text::Of(ItemBase::MoneyReward());
-    return LanguageManager::Instance()->GetTextData(LanguageDataType::Common,
-                                                    type == ItemType::MoveSpeed ? "Speed" : "Capacity");
+    return CommonText(type == ItemType::MoveSpeed ? TextKey::Speed : TextKey::Capacity);
 }
 
 }  // namespace

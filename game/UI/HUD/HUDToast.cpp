@@ -9,7 +9,7 @@ using namespace Engine;
 ENGINE_COMPONENT(HUDToast)
 
 void HUDToast::Show(std::string_view key) {
-    text->SetText(CommonText(key));
+    text->SetText(LanguageManager::Instance()->GetTextData(LanguageDataType::Common, key));
     Object().SetActive(true);
     Object().SetLocalPosition({0, 180, 0});
     Tweens::Kill(Object());

@@ -14,7 +14,7 @@ namespace {
 void ShowStat(const EquipmentItem& item, StatType stat, Label& name, Label& value) {
     const bool isFlat = stat == StatType::Capacity || stat == StatType::MoveSpeed;
     const float bonus = item.GetStat(stat);
-    name.SetText(CommonText(EnumName(stat)));
+    name.SetText(CommonText(stat));
     value.SetText(isFlat ? Text::Format("+{0:G7}", bonus) : Text::Format("+{0:G7}%", 100 * bonus));
 }
 
@@ -24,10 +24,10 @@ void UIPopupInventory::OnPointerClick(const std::optional<OwnedItem>& owned) {
     if (isTutorialActive || !owned) return;
     popupItemData = owned;
     const EquipmentItem& item = owned->item;
-    const std::string grade = CommonText(EnumName(item.Grade()));
+    const std::string grade = CommonText(item.Grade());
     gradeLabelImage->SetSprite(GradeBox(item.Grade()));
     gradeLabelText->SetText(grade);
-    popupItemNameText->SetText(grade + " " + CommonText(EnumName(item.Type())));
+    popupItemNameText->SetText(grade + " " + CommonText(item.Type()));
     popupBottomBackground->SetSprite(Asset<Sprite>::Load(Text::Format("Sprite/bg_info_{0}", item.Grade())));
     ShowEquipment(item, *popupItemBackground, *popupItemImage, *popupItemLevelText);
 

@@ -26,7 +26,7 @@ void ListItemRestaurantItem::UpdateItem() {
 
     const bool raisesPrice = upgradeType == RestaurantUpgradeType::Table || upgradeType == RestaurantUpgradeType::Food;
     const std::string income = GameManager::GetFormattedMoney(restaurant.GetIncome(upgradeType, isAdvanced));
-    statText->SetText((raisesPrice ? CommonText("Price") : CommonText("Tip")) + " : +" + income);
+    statText->SetText(CommonText(raisesPrice ? TextKey::Price : TextKey::Tip) + " : +" + income);
 
     if (const auto basic = restaurant.GetSprite(upgradeType, false)) leftImage->SetSprite(basic);
     if (const auto advanced = restaurant.GetSprite(upgradeType, true)) rightImage->SetSprite(advanced);

@@ -23,8 +23,8 @@ constexpr int GemPrice = 3;
 constexpr std::string_view TriedOutKey = "is_first_rv_item";
 
 std::string Describe(ItemType type) {
-    if (type == ItemType::Money) return Text::Format(CommonText("RewardedAdsMoney"), ItemBase::MoneyReward());
-    return type == ItemType::MoveSpeed ? CommonText("RewardedAdsSpeed") : CommonText("RewardedAdsCapacity");
+    if (type == ItemType::Money) return Text::Format(CommonText(TextKey::RewardedAdsMoney), ItemBase::MoneyReward());
+    return CommonText(type == ItemType::MoveSpeed ? TextKey::RewardedAdsSpeed : TextKey::RewardedAdsCapacity);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void UIPopupNarrative::Refresh() {
         storyText->SetText(LanguageManager::Instance()->GetTextData(LanguageDataType::Narrative, key));
     }
     const bool isLast = !HasCut(cutIndex + 1);
-    nextText->SetText(isLast ? CommonText("Close") : CommonText("Next"));
+    nextText->SetText(CommonText(isLast ? TextKey::Close : TextKey::Next));
     if (isLast && completeCallback) std::exchange(completeCallback, {})();
 }
 

@@ -39,6 +39,21 @@ TEST_F(ViewHelpersTest, EachShowOrHideCallsBackOnceAndCutsTheLastShort) {
     EXPECT_EQ(Find("Popup").LocalScale(), Vec3(1));
 }
 
+TEST_F(ViewHelpersTest, CallbacksThatShowAndHideInTurnCanBeInterrupted) {
+    Scenes::Add(R"([{"name": "Popup", "ShowHideDirector": {"_transforms": ["."]}}])");
+    auto& director = Find<UI::Popup::ShowHideDirector>("Popup");
+    int turns = 0;
+    std::function<void()> blink = [&] {
+        if (++turns < 100) director.IsShown() ? director.Hide(blink) : director.Show(blink);
+    };
+    blink();
+    int calls = 0;
+    director.Hide([&] { ++calls; });
+    EXPECT_EQ(turns, 2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(director.IsShown());
+}
+
 TEST_F(ViewHelpersTest, AClickBouncesFromTheOriginalScaleAndOpensItsAddress) {
     Scenes::Add(R"([{"name": "Link", "scale": 2, "Button": {"onClick": ".:OnClickButton"}, "SimpleClickAnimation": {},
                      "SimpleOpenURLBtn": {"_url": "https://example.com", "_button": "."}}])");

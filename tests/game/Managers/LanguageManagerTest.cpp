@@ -37,11 +37,8 @@ void CollectKeys(const Json& json, Keys& keys) {
 
 /// Those that the code asks for, and all that the content names.
 Keys UsedKeys() {
-    Keys keys{{Tutorial, "unlock_next_object"}};
-    for (const char* key : {"Speed", "Capacity", "RewardedAdsMoney", "RewardedAdsSpeed", "RewardedAdsCapacity", "Next",
-                            "Close", "Price", "Tip", "RestaurantUpgradeToast"}) {
-        keys.emplace_back(Common, key);
-    }
+    Keys keys{{Tutorial, std::string(UnlockNextObjectKey)}};
+    for (const TextKey key : EnumValues<TextKey>()) keys.emplace_back(Common, EnumName(key));
     for (const StatType stat : EnumValues<StatType>()) keys.emplace_back(Common, EnumName(stat));
     for (const auto type : EnumValues<EquipmentType>()) keys.emplace_back(Common, EnumName(type));
     for (const auto grade : EnumValues<EquipmentGrade>()) keys.emplace_back(Common, EnumName(grade));

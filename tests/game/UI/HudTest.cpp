@@ -2,6 +2,7 @@
 #include "engine/Platform/Screen.h"
 #include "engine/Render/Camera.h"
 #include "engine/UI/Canvas.h"
+#include "engine/UI/CanvasGroup.h"
 #include "engine/UI/CanvasScaler.h"
 #include "engine/UI/Controls/Slider.h"
 #include "engine/UI/Image.h"
@@ -116,6 +117,21 @@ TEST_F(HudTest, ASecondToastRunsItsFullTime) {
     EXPECT_EQ(TextOf("Toast/Text"), "Tip");
     RunFor(0.2);
     EXPECT_FALSE(Shows("Toast"));
+}
+
+TEST_F(HudTest, TheBarKeepsClearOfANotch) {
+    const auto top = [] { return Find<UIRect>("TopBar").WorldCorners()[2].y; };
+    EXPECT_NEAR(top(), 1280, 0.01);
+    Screen::SetCoveredEdges(0, 0, 0, 90);
+    Step(2);
+    EXPECT_NEAR(top(), 1190, 0.01);
+}
+
+TEST_F(HudTest, TheButtonsFadeWhileAPopupIsOpen) {
+    Tap("OptionsButton");
+    EXPECT_EQ(Find<CanvasGroup>("Play").Alpha(), 0);
+    Tap("OptionsPopup/Panel/Close");
+    EXPECT_EQ(Find<CanvasGroup>("Play").Alpha(), 1);
 }
 
 TEST_F(HudTest, WidgetsFitTheScreen) {

@@ -10,8 +10,11 @@ namespace {
 
 constexpr int MaxPolygons = 256;
 constexpr float ShortcutInterval = 1.f;
-constexpr float TurningBack = -0.9f;  // the cosine of the turn
+constexpr float TurningBack = -0.5f;  // the cosine of the turn
 constexpr float ShortcutRange = 20.f;
+/// The corridor counts a corner as passed from 0.01 away. A step that ends there must go all the way, or a slow
+/// agent turns too early, into the wall, and slides back for ever.
+constexpr float CornerReach = 0.011f;
 
 Vec3 ToVec3(const float* xyz) {
     return {xyz[0], xyz[1], xyz[2]};
@@ -51,14 +54,17 @@ void Route::Travel(NavMesh& mesh, float distance, float veer) {
         const Vec3 toCorner = Flat(corners[0] - Position());
         const float length = glm::length(toCorner);
         const Vec3 heading = Normalized(toCorner);
-        const Vec3 step = length <= distance ? toCorner : Normalized(heading + RightOf(heading) * veer) * distance;
+        const bool reachesCorner = length <= distance + CornerReach;
+        const Vec3 step = reachesCorner ? toCorner : Normalized(heading + RightOf(heading) * veer) * distance;
         const Vec3 wanted = Position() + step;
         corridor.movePosition(&wanted.x, mesh.Query(), mesh.Filter());
         FindCorners(mesh);
         distance -= length;
 
-        // Moving exactly along the seam of two polygons can leave the corridor leading back to a corner just passed.
-        isAstray = cornerCount > 0 && glm::dot(Normalized(Flat(corners[0] - Position())), heading) < TurningBack;
+        // Moving along the seam of two polygons, or veering off a point where several meet, can leave the corridor
+        // leading back to a corner just passed.
+        const Vec3 onward = Normalized(Flat(corners[0] - Position()));
+        isAstray = cornerCount > 0 && glm::dot(onward, Normalized(step)) < TurningBack;
         if (isAstray) return;
     }
     if (sinceShortcut > ShortcutInterval) CutCorners(mesh);

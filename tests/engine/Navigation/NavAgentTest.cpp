@@ -78,6 +78,16 @@ TEST_F(NavAgentTest, ADestinationInsideABuildingEndsBesideItNotWithinOrOnTop) {
     EXPECT_TRUE(Navigation::Sample({0, 0, -4}, 0.05f)) << "an awning is walked under";
 }
 
+TEST_F(NavAgentTest, ASlowAgentGetsAroundEveryCorner) {
+    Scenes::Add(R"([{"at": [0, 0, -6], "scatter": {"count": 30, "area": [12, 7], "spacing": 1.2},
+                     "CapsuleCollider": {"radius": 0.12}},
+                    {"name": "Snail", "at": [-7, 0, -9], "row": {"count": 20, "step": [0, 0, 0.35]},
+                     "NavAgent": {"speed": 0.35, "radius": 0}}])");
+    const auto agents = Scenes::FindAll<NavAgent>();
+    for (const auto& agent : agents) agent->SetDestination({7, 0, -12 - agent->Object().Position().z});
+    EXPECT_TRUE(RunUntil([&] { return std::ranges::all_of(agents, [](auto& one) { return one->HasArrived(); }); }, 70));
+}
+
 TEST_F(NavAgentTest, StopsResumesWarpsAndIsCarried) {
     Walker().SetDestination({-9, 0, -4});
     RunFor(1);

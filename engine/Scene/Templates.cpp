@@ -69,6 +69,10 @@ private:
 
 }  // namespace
 
+bool Templates::Exists(std::string_view path) {
+    return Assets::Locate(FileOf(path)).has_value();
+}
+
 Object& Templates::Load(std::string_view path) {
     Ref<Object>& loaded = Global<LoadedTemplates>().byPath[std::string(path)];
     if (loaded) return *loaded;
@@ -80,7 +84,7 @@ Object& Templates::Load(std::string_view path) {
 }
 
 Object* Templates::Find(std::string_view path) {
-    return Assets::Locate(FileOf(path)) ? &Load(path) : nullptr;
+    return Exists(path) ? &Load(path) : nullptr;
 }
 
 Object& Instantiate(const Object& original, Object* parent) {

@@ -10,6 +10,8 @@ namespace Engine {
 /// read but no hook runs.
 namespace Templates {
 
+/// Whether there is such a file, sound or not.
+bool Exists(std::string_view path);
 /// Throws a DataError when the template is missing or faulty.
 Object& Load(std::string_view path);
 /// Null when there is no such file; a faulty one throws.

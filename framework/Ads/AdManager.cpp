@@ -56,12 +56,12 @@ void AdManager::Init(std::unique_ptr<Adapter::IAdapter> adapter, const std::func
     if (State().singleton) {
         Log::Info("[Quillbarn.Admanager.Init] Stop. already inited");
     } else {
-        _Init(std::move(adapter));
+        Create(std::move(adapter));
     }
     if (doneCallback) doneCallback();
 }
 
-void AdManager::_Init(std::unique_ptr<Adapter::IAdapter> adapter) {
+void AdManager::Create(std::unique_ptr<Adapter::IAdapter> adapter) {
     Log::Info("[Quillbarn.Admanager._Init] Begin.");
     Engine::Object& object = Engine::Object::Create("AdManager");
     object.SetKept(true);

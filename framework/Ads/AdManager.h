@@ -72,7 +72,7 @@ public:
     static void HideMREC();
 
 private:
-    static void _Init(std::unique_ptr<Adapter::IAdapter> adapter);
+    static void Create(std::unique_ptr<Adapter::IAdapter> adapter);
 
     void OnCreate() override;
     void OnFrame() override;

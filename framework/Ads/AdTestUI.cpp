@@ -3,9 +3,9 @@
 #include "engine/Core/Global.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Text.h"
-#include "engine/Scene/Templates.h"
 #include "engine/UI/Label.h"
 #include "framework/Ads/AdManager.h"
+#include "framework/Util/Repository/Resource.h"
 
 namespace Quillbarn::Ads {
 namespace {
@@ -25,9 +25,9 @@ ENGINE_COMPONENT(AdTestUI)
 void AdTestUI::Create() {
     auto& panel = Engine::Global<OpenPanel>()._it;
     if (panel) return;
-    const Engine::Object* original = Engine::Templates::Find("AdTestUI");
+    const Engine::Ref<AdTestUI> original = Util::LoadResource<AdTestUI>("AdTestUI");
     if (!original) return Engine::Log::Error("[Quillbarn.AdTestUI.Create] The template AdTestUI is missing.");
-    panel = Engine::Instantiate(*original).RequireComponent<AdTestUI>();
+    panel = Engine::Instantiate(*original);
 }
 
 void AdTestUI::AppendLog(std::string_view text) {

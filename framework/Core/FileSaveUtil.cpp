@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/Core/CallStack.h"
 #include "engine/Core/Files.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Text.h"
@@ -17,8 +18,9 @@ namespace {
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 bool HasName(std::string_view fileName, std::string_view operation) {
-    if (fileName.empty())
+    if (fileName.empty()) {
         Log::Error(Text::Format("[Quillbarn.Core.FileSaveUtil.{0}] 파일명이 비어있습니다.", operation));
+    }
     return !fileName.empty();
 }
 
@@ -33,7 +35,7 @@ bool Attempt(std::string_view prefix, Work work) {
         work();
         return true;
     } catch (const std::exception& error) {
-        Log::Error(std::string(prefix) + error.what());
+        Log::Error(Text::Format("{0}{1}\n\n{2}", prefix, error.what(), CallStack()));
         return false;
     }
 }

@@ -75,7 +75,9 @@ void Loader::OnFirstFrame() {
 }
 
 void Loader::OnFrame() {
-    if (Input::Fingers().size() > 2 && BuildSetting::IS_DEV()) Ads::AdTestUI::Create();
+    // A mouse is only one finger, so a key does as well as three.
+    const bool asked = Input::Fingers().size() > 2 || Input::KeyWentDown(Key::T);
+    if (asked && BuildSetting::IS_DEV()) Ads::AdTestUI::Create();
 }
 
 void Loader::OnDisable() {

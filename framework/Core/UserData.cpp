@@ -29,8 +29,9 @@ std::optional<UserData> ReadStored() {
 
 void KeepUnreadableFile() {
     const std::optional<std::string> bytes = FileSaveUtil::LoadBytes(UserData::FILE_NAME, true);
-    if (bytes && !bytes->empty())
+    if (bytes && !bytes->empty()) {
         FileSaveUtil::SaveBytes(std::string(UserData::FILE_NAME) + ".unreadable", *bytes, false);
+    }
 }
 
 UserData NewRecord() {

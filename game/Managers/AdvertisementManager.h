@@ -21,7 +21,7 @@ private:
     float minIntervalForFirstAds = 180.f;
     float maxIntervalForFirstAds = 300.f;
     float interval = 180.f;
-    float adsPassed = 0.f;
+    double adsPassed = 0;  // a float sum runs ahead of the clock, and the cool-down would refuse every second request
     bool didGoodAction = false;
     ENGINE_FIELDS(AdvertisementManager, Component, minIntervalForFirstAds, maxIntervalForFirstAds, interval, adsPassed,
                   didGoodAction)

@@ -5,6 +5,7 @@
 #include "engine/Core/Text.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/Waits.h"
+#include "engine/Platform/Input.h"
 #include "engine/Scene/Templates.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
@@ -22,6 +23,7 @@ HouseAd& HouseAd::Create(AdFormat format) {
 
 void HouseAd::OnCreate() {
     Object().SetKept(true);
+    if (closesOnBack) StartRoutine(CloseOnBack());
     if (videoLength > 0) StartRoutine(Play());
 }
 
@@ -45,6 +47,11 @@ void HouseAd::Close() {
     StopAllRoutines();
     Object().Destroy();
     OnClosed.Raise();
+}
+
+Routine HouseAd::CloseOnBack() {
+    co_await Until([] { return Input::KeyWentDown(Key::Escape); });
+    Close();
 }
 
 Routine HouseAd::Play() {

@@ -31,14 +31,16 @@ public:
 
 private:
     void OnCreate() override;
+    Engine::Routine CloseOnBack();
     Engine::Routine Play();
 
     Engine::Ref<Engine::Image> background;
+    bool closesOnBack = false;
     float videoLength = 0.f;  // seconds; 0 for a still
     Engine::Ref<Engine::Image> progress;
     Engine::Ref<Engine::Label> countdown;
     Engine::Action onVideoEnd;
-    ENGINE_FIELDS(HouseAd, Component, background, videoLength, progress, countdown, onVideoEnd)
+    ENGINE_FIELDS(HouseAd, Component, background, closesOnBack, videoLength, progress, countdown, onVideoEnd)
     ENGINE_OPERATIONS(HouseAd, Component, Click, Close)
 };
 

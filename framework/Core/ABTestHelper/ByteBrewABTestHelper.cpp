@@ -6,7 +6,7 @@
 #include "framework/Statics/DataBase.h"
 #include "framework/Statics/Model/RemoteConfig.h"
 #include "framework/Util/LogPrinter/LogClassPrinter.h"
-#include "framework/Util/TemplateCopy.h"
+#include "framework/Util/Repository/Resource.h"
 #include "services/RemoteConfiguration/RemoteConfiguration.h"
 #include "services/Service.h"
 
@@ -64,11 +64,12 @@ bool Merge(const Util::FuncLogPrinter& printer) {
 void Init() {
     const Util::FuncLogPrinter& printer = Printer("Init");
     printer.Begin();
-    const Util::TemplateCopy copy = Util::CopyTemplate(ServiceTemplate);
-    if (!copy.found) return printer.Error("[ByteBrewABTestHelper.Init] ByteBrew 프리팹 로드에 실패했습니다.");
-    if (!copy.object) return printer.Error("[ByteBrewABTestHelper.Init] ByteBrew 오브젝트 생성에 실패했습니다.");
-    copy.object->SetName(std::string(ServiceTemplate));
-    copy.object->SetKept(true);
+    if (!Templates::Exists(ServiceTemplate)) {
+        return printer.Error("[ByteBrewABTestHelper.Init] ByteBrew 프리팹 로드에 실패했습니다.");
+    }
+    const Object* original = Util::FindTemplate(ServiceTemplate);
+    if (!original) return printer.Error("[ByteBrewABTestHelper.Init] ByteBrew 오브젝트 생성에 실패했습니다.");
+    Instantiate(*original).SetKept(true);
     Service().Start();
     printer.End(Text::Format("result: {0}", Service().IsStarted()));
 }

@@ -82,7 +82,7 @@ void SendFirstOpenEvent() {
 
 /// An installation is new for as long as it runs the version that it first started with.
 void SetCohortDimension() {
-    const std::string version = Engine::Application::Version();
+    const std::string& version = Engine::Application::Version();
     const bool isNew = Prefs::GetString("C_V", version) == version;
     Services::Get<GameplayAnalytics>().SetFirstCustomDimension(isNew ? "NEW" : "OLD");
     if (isNew) Prefs::SetString("C_V", version);

@@ -5,7 +5,7 @@
 #include "engine/Core/Global.h"
 #include "engine/Scene/Object.h"
 #include "framework/Core/AppUpdateNotify/AppUpdateNotifyPopupView.h"
-#include "framework/Util/TemplateCopy.h"
+#include "framework/Util/Repository/Resource.h"
 
 namespace Quillbarn::Core::AppUpdateNotify::AppUpdateNotifyManager {
 
@@ -19,11 +19,12 @@ struct State {
 };
 
 AppUpdateNotifyPopupView* CreateView() {
-    const Ref<Object> object = Util::CopyTemplate(VIEW_PREFAB_PATH).object;
-    if (!object) return nullptr;
-    object->SetKept(true);
-    object->SetActive(false);
-    return object->GetComponent<AppUpdateNotifyPopupView>();
+    const Ref<AppUpdateNotifyPopupView> original = Util::LoadResource<AppUpdateNotifyPopupView>(VIEW_PREFAB_PATH);
+    if (!original) return nullptr;
+    AppUpdateNotifyPopupView& view = Instantiate(*original);
+    view.Object().SetKept(true);
+    view.Object().SetActive(false);
+    return &view;
 }
 
 }  // namespace

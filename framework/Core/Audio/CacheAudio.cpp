@@ -5,29 +5,18 @@
 #include <utility>
 
 #include "engine/Core/Log.h"
+#include "framework/Util/Repository/Resource.h"
 
 namespace Quillbarn::Core::Audio {
 
 using namespace Engine;
-
-namespace {
-
-Asset<AudioClip> TryLoad(const std::string& path) {
-    try {
-        return Asset<AudioClip>::Load(path);
-    } catch (const std::runtime_error&) {
-        return {};
-    }
-}
-
-}  // namespace
 
 CacheAudio::CacheAudio(int autoClearCondition, int autoClearTargetCount)
     : _autoClearCondition(std::max(autoClearCondition, 16)), _autoClearTargetCount(std::max(autoClearTargetCount, 8)) {}
 
 bool CacheAudio::Cache(const std::string& path, bool preloadData) {
     const std::shared_ptr<ClipInfo> cached = Find(path);
-    const Asset<AudioClip> clip = cached ? cached->Clip() : TryLoad(path);
+    const Asset<AudioClip> clip = cached ? cached->Clip() : Util::LoadResource<AudioClip>(path);
     if (clip && preloadData) clip->LoadAudioData();
     if (cached) return true;
     if (!clip) {

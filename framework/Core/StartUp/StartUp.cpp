@@ -13,7 +13,7 @@
 #include "framework/Statics/DataBase.h"
 #include "framework/Statics/Helper.h"
 #include "framework/Statics/Parser.h"
-#include "framework/Util/TemplateCopy.h"
+#include "framework/Util/Repository/Resource.h"
 #include "services/Dependencies/DependencyCheck.h"
 #include "services/Service.h"
 #include "services/Social/SocialKit.h"
@@ -159,10 +159,11 @@ void LoadAudioAd() {
 
 void InitAnzu() {
     Say("Proc Anzu. Begin");
-    const Util::TemplateCopy copy = Util::CopyTemplate("AnzuSDK");
-    if (!copy.found) return Say("Proc Anzu. STOP. failed to load AnzuSDK");
-    if (!copy.object) return Say("Proc Anzu. STOP. failed to instaintiate AnzuSDK");
-    copy.object->SetKept(true);
+    constexpr std::string_view ServiceTemplate = "AnzuSDK";
+    if (!Templates::Exists(ServiceTemplate)) return Say("Proc Anzu. STOP. failed to load AnzuSDK");
+    const Object* original = Util::FindTemplate(ServiceTemplate);
+    if (!original) return Say("Proc Anzu. STOP. failed to instaintiate AnzuSDK");
+    Instantiate(*original).SetKept(true);
     Say("Proc Anzu. End");
 }
 

@@ -7,7 +7,7 @@
 #include "engine/Scene/Object.h"
 #include "framework/Core/UpdateNotifyPopup/IUpdateNotifyPopupView.h"
 #include "framework/Core/UpdateNotifyPopup/UpdateNotifySettings.h"
-#include "framework/Util/TemplateCopy.h"
+#include "framework/Util/Repository/Resource.h"
 
 namespace Quillbarn::Core::UpdateNotifyHelper {
 
@@ -55,14 +55,17 @@ bool TryLoadView() {
     const std::string& path = settings->ViewPrefabPath();
     if (path.empty()) return Fail("[UpdateNorifyHelper.TryLoadView] 셋팅에 프리팹 경로가 없습니다.");
 
-    const Util::TemplateCopy copy = Util::CopyTemplate(path);
-    if (!copy.found) return Fail("[UpdateNorifyHelper.TryLoadView] 뷰 프리팹 로드에 실패했습니다. 경로 : " + path);
-    if (!copy.object) return Fail("[UpdateNotifyHelper.TryLoadView] 뷰 생성에 실패했습니다. 경로 : " + path);
-    View() = copy.object->GetComponent<IUpdateNotifyPopupView>();
-    if (!View())
-        return Fail("[UpdateNotifyHelper.TryLoadView] 뷰에서 IUpdateNotifyPopupView 를 찾지 못했습니다. 경로 : " +
-                    path);
-    copy.object->SetKept(true);
+    if (!Templates::Exists(path)) {
+        return Fail("[UpdateNorifyHelper.TryLoadView] 뷰 프리팹 로드에 실패했습니다. 경로 : " + path);
+    }
+    const Object* original = Util::FindTemplate(path);
+    if (!original) return Fail("[UpdateNotifyHelper.TryLoadView] 뷰 생성에 실패했습니다. 경로 : " + path);
+    Object& copy = Instantiate(*original);
+    View() = copy.GetComponent<IUpdateNotifyPopupView>();
+    if (!View()) {
+        return Fail("[UpdateNotifyHelper.TryLoadView] 뷰에서 IUpdateNotifyPopupView 를 찾지 못했습니다. 경로 : " + path);
+    }
+    copy.SetKept(true);
     return true;
 }
 

@@ -25,8 +25,9 @@ void Load(EBannerPosition position) {
 }
 
 void Show() {
-    if (!IsLoaded())
+    if (!IsLoaded()) {
         return Engine::Log::Error("[AdsHelper_Banner.Show] 초기화 되지 않았습니다. 초기화를 먼저 진행하세요.");
+    }
     AdManager::ShowBanner();
 }
 

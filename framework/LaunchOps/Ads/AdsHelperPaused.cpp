@@ -47,8 +47,9 @@ class PausedAdController : public Engine::Component {
             return Log::Info(Format("The pause was too short for an ad. now: {0},  paused: {1},  interval: {2}",
                                     now.ToString(), LastTimePaused().ToString(), Interval()));
         }
-        if (State().lockPlacements != 0)
+        if (State().lockPlacements != 0) {
             return Log::Info(Format("The resume ad is locked. flags: {0}", State().lockPlacements));
+        }
         Quillbarn::Ads::AppOpenAdManager::Instance().ShowAdIfAvailable();
         SetLastTimeShown(now);
     }
@@ -68,8 +69,9 @@ void Init() {
         Log::Info("NoAds로 인해 Paused 광고가 비활성화됩니다.");
         return SetIsEnabled(false);
     }
-    if (ContainsKey<RemoteConfig>(RemoteConfig::PD_INTERVAL))
+    if (ContainsKey<RemoteConfig>(RemoteConfig::PD_INTERVAL)) {
         SetInterval(RemoteConfigToFloat(RemoteConfig::PD_INTERVAL));
+    }
     Engine::Object& object = Engine::Object::Create("PausedAd");
     object.AddComponent<PausedAdController>();
     object.SetKept(true);

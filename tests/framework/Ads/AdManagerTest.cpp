@@ -1,8 +1,10 @@
 #include "engine/Core/Json.h"
 #include "engine/Core/Time.h"
+#include "engine/Platform/Device.h"
 #include "engine/UI/Label.h"
 #include "framework/Ads/AdTestUI.h"
 #include "framework/Ads/Adopter/EditorAdapter.h"
+#include "framework/Ads/AmazonSetting.h"
 #include "framework/Core/User.h"
 #include "tests/support/AdsFixture.h"
 
@@ -103,6 +105,17 @@ TEST_F(AdManagerTest, AWindowLetsOneMoreThanItsCountPass) {
     EXPECT_TRUE(AdManager::CheckInterstitial(1));
     SetRemote("IS_N_SECSHOW", "60");
     EXPECT_THROW(AdManager::CheckInterstitial(1), Engine::DataError);
+}
+
+TEST_F(AdManagerTest, AFurtherNetworksIdsFollowThePlatform) {
+    EXPECT_EQ(AmazonSetting::Instance(), nullptr);
+    Restart();
+    WriteAsset("settings/Quillbarn/AmazonSetting.json",
+               R"({"_aosPlatformInfo": {"Id": "a"}, "_iosPlatformInfo": {"Id": "i", "SlotIds": {"Banner": "b"}}})");
+    ASSERT_NE(AmazonSetting::Instance(), nullptr);
+    EXPECT_EQ(AmazonSetting::Instance()->AppId(), "a");
+    Engine::Device::SetPlatform(Engine::PlatformName::IOS);
+    EXPECT_EQ(AmazonSetting::Instance()->BannerSlotId(), "b");
 }
 
 TEST_F(AdManagerTest, TheTestPanelDrivesTheManager) {

@@ -68,6 +68,12 @@ TEST_F(AdsHelperTest, AVideoLeftEarlyDoesNotPay) {
     EXPECT_THAT(rewards, ElementsAre(false));
     EXPECT_EQ(heard, 0);
     EXPECT_EQ(Values("action=", "name=ad_rv"), "Show Show RevenuePaid FailedToShow");
+
+    AskRewarded(this);
+    RunFor(1);
+    Engine::Input::Feed::KeyDown(Engine::Key::Escape);
+    RunFor(0.6);
+    EXPECT_THAT(rewards, ElementsAre(false, false));
 }
 
 TEST_F(AdsHelperTest, WithoutFillTheAnswerComesAfterFiveSeconds) {

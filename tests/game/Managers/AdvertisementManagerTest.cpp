@@ -31,6 +31,17 @@ TEST_F(AdvertisementManagerTest, AGoodActionOpensTheFirstAdOnlyInsideItsWindow) 
     EXPECT_EQ(RequestsIn(1), 1);
 }
 
+TEST_F(AdvertisementManagerTest, TheCoolDownIsOverWhenTheNextRequestComes) {
+    AllowInterstitials();
+    SetRemote("IS_INTERVAL", "180");
+    StartAds();
+    AddManager();
+    ASSERT_EQ(RequestsIn(300.1), 1);
+    WatchAd(1);
+    ASSERT_EQ(RequestsIn(180), 1);
+    EXPECT_TRUE(IsOnScreen("AdClose"));
+}
+
 TEST_F(AdvertisementManagerTest, WithoutARemoteIntervalItKeepsItsOwn) {
     AddManager();
     EXPECT_EQ(RequestsIn(299), 0);

@@ -5,6 +5,7 @@
 #include "engine/Core/Files.h"
 #include "engine/Core/Text.h"
 #include "engine/Core/Time.h"
+#include "engine/Platform/Input.h"
 #include "engine/Platform/Prefs.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
@@ -120,6 +121,23 @@ TEST_F(StartUpTest, TheLoaderReportsAVersionThatDoesNotEndInZero) {
     Restart();
     SecondsToReach("Map_01");
     EXPECT_THAT(TakeJournal(), HasSubstr("last_promo_fail"));
+}
+
+TEST_F(StartUpTest, ThreeFingersOrTheKeyOpenTheAdPanelOnlyForDevelopers) {
+    for (const bool development : {false, true}) {
+        for (const bool byKey : {false, true}) {
+            options.development = development;
+            Restart();
+            Boot::Start(Boot::Game::Street);
+            Input::Feed::FingerDown(0, {100, 100});
+            Input::Feed::FingerDown(1, {200, 100});
+            Step(3);
+            EXPECT_FALSE(Scenes::FindObject("AdTestUI"));
+            byKey ? Input::Feed::KeyDown(Key::T) : Input::Feed::FingerDown(2, {300, 100});
+            Step();
+            EXPECT_EQ(Scenes::FindObject("AdTestUI") != nullptr, development);
+        }
+    }
 }
 
 TEST_F(StartUpTest, TheWrapperAsksForAReviewOnceAndGivesDevelopersTheirRewardAtOnce) {

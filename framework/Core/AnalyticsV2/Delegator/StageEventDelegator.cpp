@@ -119,8 +119,9 @@ class StageEventHandler_Funnel : public IStageEventHandler {
 
     static std::string StepOf(const StageName& stage) {
         std::string step;
-        if (stage.worldId)
+        if (stage.worldId) {
             step = Format("{0}{1:D3}_", stage.worldType.value_or(Of(EFunnelEventKey::World)), *stage.worldId);
+        }
         step += Format("{0}{1:D3}", stage.stageType.value_or(Of(EFunnelEventKey::Level)), stage.stageId);
         return stage.stateName ? step + '_' + *stage.stateName : step;
     }

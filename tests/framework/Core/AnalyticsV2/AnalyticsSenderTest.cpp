@@ -6,6 +6,7 @@
 #include "framework/Core/AnalyticsV2/Delegator/PaymentEventDelegator.h"
 #include "framework/Core/AnalyticsV2/Delegator/ResourceEventDelegator.h"
 #include "framework/Core/AnalyticsV2/Delegator/StageEventDelegator.h"
+#include "framework/Core/AnalyticsV2/Handlers/DummyHandlers.h"
 #include "framework/Core/Performance/QbPerformanceTracker.h"
 #include "framework/Core/User.h"
 #include "framework/LaunchOps/Analytics/AnalyticsHelper.h"
@@ -175,6 +176,15 @@ TEST_F(AnalyticsSenderTest, ShownAdsClearTheirOwnFirstFlagAndReachMilestones) {
                             EndsWith("token=video1")));
     EXPECT_EQ(User::AdImpressionCount(), 2);
     EXPECT_EQ(User::IsImpressionCount(), 1);
+}
+
+TEST_F(AnalyticsSenderTest, ALogOnlyHandlerCountsItsAdButTellsNoService) {
+    SetTokens();
+    StartAnalytics();
+    Handlers::RewardedEventHandler_Dummy().Report({Delegator::EAdStep::Show, "p"});
+    EXPECT_EQ(User::RvImpressionCount(), 1);
+    EXPECT_EQ(CountLogged("token: video1"), 1);
+    EXPECT_THAT(journal.Take(), IsEmpty());
 }
 
 TEST_F(AnalyticsSenderTest, AdFailuresAndRevenueReachTheServicesOfTheirKind) {

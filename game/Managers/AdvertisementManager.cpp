@@ -21,7 +21,9 @@ void AdvertisementManager::OnFirstFrame() {
 
 void AdvertisementManager::OnFrame() {
     if (isShowingAds) return;
-    adsPassed += Engine::Time::Delta();
+    // The frame in which an ad closes was spent under it. Counted, it would bring the next request a frame before
+    // the cool-down ends, and every second ad would be refused.
+    if (Engine::Time::FrameCount() != answeredInFrame) adsPassed += Engine::Time::Delta();
     const bool due = IsAdDue();
     didGoodAction = false;
     if (due) RequestAd();
@@ -38,5 +40,6 @@ void AdvertisementManager::RequestAd() {
     Ads::AdsHelper::Interstitial::Show(Ads::EInterstitialPlacement::Unknown, this, [this] {
         isShowingAds = didGoodAction = false;
         hasFirstAdsShown = true;
+        answeredInFrame = Engine::Time::FrameCount();
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game/Common/SingletonBase.h"
 
 /// Decides when the game asks for an interstitial; the pacing rules then decide whether one is shown. The first
@@ -21,11 +23,12 @@ private:
     float minIntervalForFirstAds = 180.f;
     float maxIntervalForFirstAds = 300.f;
     float interval = 180.f;
-    double adsPassed = 0;  // a float sum runs ahead of the clock, and the cool-down would refuse every second request
+    double adsPassed = 0;  // a float sum would drift from the cool-down's clock
     bool didGoodAction = false;
     ENGINE_FIELDS(AdvertisementManager, Component, minIntervalForFirstAds, maxIntervalForFirstAds, interval, adsPassed,
                   didGoodAction)
 
     bool hasFirstAdsShown = false;
     bool isShowingAds = false;
+    std::int64_t answeredInFrame = 0;
 };

@@ -9,6 +9,7 @@ namespace Quillbarn::Core::AnalyticsV2 {
 /// The settings "Quillbarn/AnalyticsV2Settings".
 class AnalyticsV2Settings {
 public:
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the studio's name for it
     class _StageSettings {
     public:
         /// The words in the name of a stage that brings no types of its own.

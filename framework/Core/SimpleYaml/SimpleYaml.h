@@ -39,6 +39,7 @@ private:
     /// The lines not read yet. Each reader drops from the front what it has used.
     using Lines = std::span<const std::string_view>;
 
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the studio's name for it
     void _TryParseValues(Lines& lines, const std::string& depth);
     void AddValue(const std::string& childName, std::string value);
     bool TryAddValues(const std::string& childName, Lines& lines, const std::string& depth);

@@ -63,7 +63,8 @@ bool TryLoadView() {
     Object& copy = Instantiate(*original);
     View() = copy.GetComponent<IUpdateNotifyPopupView>();
     if (!View()) {
-        return Fail("[UpdateNotifyHelper.TryLoadView] 뷰에서 IUpdateNotifyPopupView 를 찾지 못했습니다. 경로 : " + path);
+        return Fail("[UpdateNotifyHelper.TryLoadView] 뷰에서 IUpdateNotifyPopupView 를 찾지 못했습니다. 경로 : " +
+                    path);
     }
     copy.SetKept(true);
     return true;

@@ -67,6 +67,7 @@ void OnRequestEnded(const std::string& placement) {
     Finish(std::exchange(State().doneCallback, nullptr));
 }
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): its log lines carry this name
 void _ShowInterstitial(const std::string& placement, std::function<void()> doneCallback) {
     const auto& printer = Printer("_ShowInterstitial");
     printer.Begin("placement: " + placement);

@@ -56,6 +56,7 @@ void OnRequestEnded(const std::string& placement, const Callback& doneCallback, 
     Reward(doneCallback);
 }
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): its log lines carry this name
 void _ShowRewardedVideo(const std::string& placement, const Callback& doneCallback) {
     const auto& printer = Printer("_ShowRewardedVideo");
     printer.Begin("placement: " + placement);

@@ -114,7 +114,7 @@ TEST_F(AdManagerTest, AFurtherNetworksIdsFollowThePlatform) {
                R"({"_aosPlatformInfo": {"Id": "a"}, "_iosPlatformInfo": {"Id": "i", "SlotIds": {"Banner": "b"}}})");
     ASSERT_NE(AmazonSetting::Instance(), nullptr);
     EXPECT_EQ(AmazonSetting::Instance()->AppId(), "a");
-    Engine::Device::SetPlatform(Engine::PlatformName::IOS);
+    Engine::Device::SetPlatform(Engine::PlatformName::IPhone);
     EXPECT_EQ(AmazonSetting::Instance()->BannerSlotId(), "b");
 }
 

@@ -3,9 +3,13 @@
 #include "RulesTest.h"
 #include "game/Buildings/FoodCart.h"
 #include "game/Component/Employee/TaskHandler.h"
+#include "game/Component/Stack/GatheredStack.h"
+#include "game/Controllers/PlayerController.h"
 #include "game/Interactables/MoneyPile.h"
+#include "game/Managers/IngredientManager.h"
 #include "game/Unlockable/UnlockableBuyer.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/Walker.h"
 
 namespace {
 
@@ -49,6 +53,34 @@ TEST_F(FirstStepsTest, ANewPlayerGetsToStaffWhoRunTheCartAloneAndLosesNothingByQ
     const FoodCart& cart = *Scenes::FindFirst<FoodCart>();
     const int earned = cart.Pile().Money() + 3 * cart.EffectivePrice();
     EXPECT_TRUE(RunUntil([&] { return cart.Pile().Money() >= earned; }, 120));
+}
+
+TEST_F(FirstStepsTest, TheArrowAloneLeadsToTheFirstBills) {
+    StartMap("Map_01");
+    Drive::Driver driver(*runtime, *clock, out);
+    const auto follow = [&](Object* target, float seconds) {
+        ASSERT_TRUE(target) << "no arrow after step " << Game().UnlockCount();
+        Drive::WalkTo(driver, *target);
+        RunFor(seconds);
+    };
+    const auto target = [] { return Game().CurrentTutorialArrowTarget.Get(); };
+
+    follow(target(), 2);
+    ASSERT_EQ(Game().UnlockCount(), 1) << "the field, and not the shed beside its pad";
+    follow(target(), 6);
+    // The carrot lands somewhere about its hole, and the line says to pick it up.
+    for (const char* hole : {"Hole2", "Hole7", "Hole4", "Hole8", "Hole6"}) {
+        if (Game().Player()->GatheredStack().Count() == 0) follow(&Find(std::string("Field1/") + hole), 3);
+    }
+    ASSERT_GT(Game().Player()->GatheredStack().Count(), 0) << "only a load turns the arrow to the storage";
+    follow(IngredientManager::Instance()->StorageTransform(), 3);
+    ASSERT_EQ(Game().UnlockCount(), 2);
+    ASSERT_GT(Carrots(), 0);
+    follow(target(), 3);
+    follow(target(), 15);
+    Run("walk SoupCart/Pile\nwait 2");
+    EXPECT_GT(SpentOnSteps() + Game().GetMoney(), 200);
+    EXPECT_EQ(target(), &Game().MainPad()->Object()) << "the first bills pay for the next step";
 }
 
 TEST_F(FirstStepsTest, AStatBoughtFromTheStartingMoneyDoesNotStrandThePlayer) {

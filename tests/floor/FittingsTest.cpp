@@ -1,10 +1,10 @@
+#include "FloorTest.h"
 #include "engine/Animation/Tween.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioSource.h"
 #include "floor/Scripts/Core/AudioManager.h"
 #include "floor/Scripts/Core/PoolManagerEx.h"
 #include "floor/Scripts/Unlockables/Unlockable.h"
-#include "tests/floor/FloorTest.h"
 
 namespace Pebblewick::Tinderfall {
 namespace {
@@ -19,7 +19,8 @@ TEST_F(FloorTest, ADoorSwingsAwayFromTheFirstComerAndShutsBehindTheLast) {
         const char* who;
         float z;
         float angle;
-    } moves[] = {{"Comer1", 0.8f, 90}, {"Comer2", -0.8f, 90}, {"Comer1", 9, 90}, {"Comer2", 9, 0}, {"Comer1", -0.8f, -90}};
+    } moves[] = {
+        {"Comer1", 0.8f, 90}, {"Comer2", -0.8f, 90}, {"Comer1", 9, 90}, {"Comer2", 9, 0}, {"Comer1", -0.8f, -90}};
     for (const auto& [who, z, angle] : moves) {
         Find(who).SetPosition({0.5f, 0.5f, z});
         RunFor(0.7);

@@ -16,7 +16,7 @@ namespace Pebblewick::Tinderfall {
 class FloorTest : public Testing::EngineTest {
 protected:
     /// Steps of Restaurant01's chain: the first to bring a thing, or the one that staffs it.
-    enum Bought { Counter = 2, Helper = 4, Desk = 6, Cashier = 8, Packing = 11, DriveThru = 12, HatchClerk = 16 };
+    enum Bought { Counter = 2, Helper = 4, Packing = 11, DriveThru = 12, HatchClerk = 16, Everything = 20 };
 
     /// Opens Restaurant01 as the record has it.
     void Open(const RestaurantData& record) {

@@ -1,5 +1,5 @@
+#include "FloorTest.h"
 #include "engine/UI/Controls/Button.h"
-#include "tests/floor/FloorTest.h"
 
 namespace Pebblewick::Tinderfall {
 namespace {

@@ -1,3 +1,4 @@
+#include "FloorTest.h"
 #include "engine/Assets/Settings.h"
 #include "engine/Platform/Input.h"
 #include "engine/UI/Controls/Button.h"
@@ -5,7 +6,6 @@
 #include "floor/Scripts/Interactables/UnlockableBuyer.h"
 #include "floor/Scripts/Unlockables/Unlockable.h"
 #include "framework/BuildTools/BuildSetting.h"
-#include "tests/floor/FloorTest.h"
 
 namespace Pebblewick::Tinderfall {
 namespace {
@@ -41,7 +41,7 @@ TEST_F(FloorTest, ThePadTakesNoMoreThanThePriceAndAQuitKeepsAPartPayment) {
 }
 
 TEST_F(FloorTest, AnUpgradeRowSellsOnlyWhatIsLeftAndCanBePaid) {
-    Open({.Money = 1750, .EmployeeCapacity = 4, .UnlockCount = Desk});
+    Open({.Money = 1750, .EmployeeCapacity = 4, .UnlockCount = Everything});
     Run("walk Desk/Spot\nwait 0.2\ntap EmployeeCapacity/Buy\ntap EmployeeAmount/Buy\nwait 0.1");
     EXPECT_EQ(TextOf("EmployeeCapacity/Buy/Face/Text"), "MAX");
     EXPECT_FALSE(Find<Button>("EmployeeAmount/Buy").Interactable());

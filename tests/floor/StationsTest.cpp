@@ -1,3 +1,4 @@
+#include "FloorTest.h"
 #include "engine/Core/Time.h"
 #include "floor/Scripts/Controllers/CarController.h"
 #include "floor/Scripts/Core/PoolManagerEx.h"
@@ -7,7 +8,6 @@
 #include "floor/Scripts/Unlockables/Seating.h"
 #include "game/Controllers/CustomerController.h"
 #include "game/Interactables/MoneyPile.h"
-#include "tests/floor/FloorTest.h"
 
 namespace Pebblewick::Tinderfall {
 namespace {
@@ -50,21 +50,20 @@ TEST_F(StationsTest, AServedGuestWaitsForACleanTableThenEatsAndLeaves) {
     EXPECT_FALSE(table.IsEmpty());
 }
 
-TEST_F(StationsTest, AWorkerIsNotLeftHoldingFoodWhileTheTablesAreDirty) {
-    Open({.UnlockCount = Helper});
-    const ObjectStack& food = Stock("Counter/Stack", "Food", Find<ObjectStack>("Counter/Stack").MaxStack - 1);
-    // Holds the worker back until the pile offers a whole load.
-    Find("Helper").SetActive(false);
-    RunFor(6);
-    Find("Helper").SetActive(true);
-    ASSERT_TRUE(RunUntil([&] { return food.IsFull(); }, 20));
+TEST_F(StationsTest, WorkersAreNotLeftHoldingFoodWhileTheTablesAreDirty) {
+    Open({.EmployeeAmount = 2, .UnlockCount = Helper});
+    const ObjectStack& food = Stock("Counter/Stack", "Food", Find<ObjectStack>("Counter/Stack").MaxStack - 2);
+    for (int i = 0; i < 9; ++i) Floor().FoodPiles.at(0)->AddObject(Spawn("Food"));
+    RunFor(12);
+    EXPECT_TRUE(food.IsFull());
+    const auto loads = Scenes::FindAll<WobblingStackEx>();
+    const auto carried = [&loads] { return loads.at(0)->Height() + loads.at(1)->Height() + loads.at(2)->Height(); };
+    EXPECT_EQ(carried(), 0);
 
     ObjectPile& trash = Find<ObjectPile>("Table1/Top");
-    for (int i = 0; i < 4; ++i) trash.AddObject(Spawn("Trash"));
-    const WobblingStackEx& load = Find<WobblingStackEx>("Worker/Stack");
-    ASSERT_TRUE(RunUntil([&] { return load.Count() == 3; }, 20));
-    EXPECT_EQ(load.StackType(), StackType::Trash);
-    EXPECT_TRUE(RunUntil([&] { return trash.Count() + load.Height() == 0; }, 40));
+    for (int i = 0; i < 10; ++i) trash.AddObject(Spawn("Trash"));
+    ASSERT_TRUE(RunUntil([&] { return carried() == 9; }, 20));
+    EXPECT_TRUE(RunUntil([&] { return trash.Count() + carried() == 0; }, 40));
 }
 
 TEST_F(StationsTest, FourItemsMakeAPackageAndAPartBoxWaits) {

@@ -1,7 +1,5 @@
 #include "floor/Scripts/Controllers/EmployeeControllerEx.h"
 
-#include <algorithm>
-
 #include "engine/Animation/Animator.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/Waits.h"
@@ -29,7 +27,7 @@ bool HasItems(const ObjectPile& pile) {
 }
 
 bool HasRoom(const ObjectStack& stack) {
-    return stack.Object().IsActiveInScene() && !stack.IsFull();
+    return stack.Object().IsActiveInScene() && stack.HasRoom();
 }
 
 }  // namespace
@@ -90,11 +88,7 @@ Routine EmployeeControllerEx::Carry(Ref<ObjectPile> pile, Ref<ObjectStack> desti
     currentActivity = pile->StackType();
     agent->SetDestination(pile->Object().Position());
     co_await Until([&] { return HasArrived() || pile->Count() == 0; });
-    if (HasArrived()) {
-        // It takes only what there is room for. Left holding the rest at a counter whose guests wait for a clean
-        // table, it would never get to clean one.
-        co_await Load(pile, destination ? std::min(capacity, destination->Room()) : capacity);
-    }
+    if (HasArrived()) co_await Load(pile, destination);
     if (stack->Height() > 0) {
         co_await Unload(destination);
     } else {
@@ -103,8 +97,11 @@ Routine EmployeeControllerEx::Carry(Ref<ObjectPile> pile, Ref<ObjectStack> desti
     currentActivity = StackType::None;
 }
 
-Routine EmployeeControllerEx::Load(Ref<ObjectPile> pile, int amount) {
-    while (pile->Count() > 0 && stack->Height() < amount) {
+// It takes only what there will be room for. Left holding the rest at a counter whose guests wait for a clean table,
+// it would never get to clean one.
+Routine EmployeeControllerEx::Load(Ref<ObjectPile> pile, Ref<ObjectStack> destination) {
+    while (pile->Count() > 0 && stack->Height() < capacity && (!destination || destination->HasRoom())) {
+        if (destination) ++destination->Expected;
         pile->RemoveAndStackObject(*stack);
         co_await Seconds(HandlingTime);
     }
@@ -119,6 +116,7 @@ Routine EmployeeControllerEx::Unload(Ref<ObjectStack> destination) {
         if (!destination) {
             bin->ThrowToBin(*stack);
         } else if (!destination->IsFull()) {
+            --destination->Expected;
             destination->AddToStack(*stack->RemoveFromStack());
         }
         co_await Seconds(HandlingTime);

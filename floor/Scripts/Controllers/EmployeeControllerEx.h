@@ -37,7 +37,7 @@ private:
     void RefillPackage();
     /// Takes a load from the pile to the stack or, without one, to the bin.
     Engine::Routine Carry(Engine::Ref<ObjectPile> pile, Engine::Ref<ObjectStack> destination);
-    Engine::Routine Load(Engine::Ref<ObjectPile> pile, int amount);
+    Engine::Routine Load(Engine::Ref<ObjectPile> pile, Engine::Ref<ObjectStack> destination);
     Engine::Routine Unload(Engine::Ref<ObjectStack> destination);
     void PlaceHands();
 

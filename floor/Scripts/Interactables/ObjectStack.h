@@ -12,8 +12,9 @@ class ObjectStack : public Interactable {
 public:
     Tinderfall::StackType StackType() const { return stackType; }
     int Count() const { return static_cast<int>(objects.size()); }
-    int Room() const { return MaxStack - Count(); }
-    bool IsFull() const { return Room() <= 0; }
+    bool IsFull() const { return Count() >= MaxStack; }
+    /// Whether there will still be a place once all that is on its way has come.
+    bool HasRoom() const { return Count() + Expected < MaxStack; }
 
     void AddToStack(Engine::Object& object);
     /// Takes the top item, out of the air if need be. Throws when there is none.
@@ -21,6 +22,8 @@ public:
 
     /// Set by its station, so 0 until that is bought.
     int MaxStack = 0;
+    /// Items that workers are bringing.
+    int Expected = 0;
 
 private:
     void OnFrame() override;

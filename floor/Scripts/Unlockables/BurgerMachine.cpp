@@ -10,10 +10,16 @@ using namespace Engine;
 
 ENGINE_COMPONENT(BurgerMachine)
 
+void BurgerMachine::OnCreate() {
+    FoodMachine::OnCreate();
+    Collect(flippingPatties);
+    Collect(movingBurgers);
+}
+
 void BurgerMachine::UpdateStats() {
     FoodMachine::UpdateStats();
-    ShowProps<FlippingObject>(UnlockLevel() < 3);
-    ShowProps<MovingObject>(UnlockLevel() >= 3);
+    Show(flippingPatties, UnlockLevel() < 3);
+    Show(movingBurgers, UnlockLevel() >= 3);
 }
 
 }  // namespace Pebblewick::Tinderfall

@@ -31,7 +31,8 @@ bool CounterTable::HasOrder() const {
 }
 
 void CounterTable::HandleCustomerSpawn() {
-    if (!IsArrivalDue(customers.size())) return;
+    constexpr int MaxCustomers = 10;
+    if (!IsArrivalDue(customers.size() < MaxCustomers)) return;
     CustomerController& customer = Instantiate(*customerPrefab, spawnPoint->Position(), spawnPoint->Rotation());
     customer.SetExitPoint(despawnPoint->Position());
     AssignQueuePoint(customer, static_cast<int>(customers.size()));

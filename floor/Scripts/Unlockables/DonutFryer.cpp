@@ -11,11 +11,18 @@ using namespace Engine;
 
 ENGINE_COMPONENT(DonutFryer)
 
+void DonutFryer::OnCreate() {
+    FoodMachine::OnCreate();
+    Collect(flippingDonuts);
+    Collect(travelingDonuts);
+    Collect(movingDonuts);
+}
+
 void DonutFryer::UpdateStats() {
     FoodMachine::UpdateStats();
-    ShowProps<FlippingObject>(UnlockLevel() == 1);
-    ShowProps<TravelingObject>(UnlockLevel() == 2);
-    ShowProps<MovingObject>(UnlockLevel() == 3);
+    Show(flippingDonuts, UnlockLevel() == 1);
+    Show(travelingDonuts, UnlockLevel() == 2);
+    Show(movingDonuts, UnlockLevel() == 3);
 }
 
 }  // namespace Pebblewick::Tinderfall

@@ -25,7 +25,8 @@ bool DriveThruCounter::HasOrder() const {
 }
 
 void DriveThruCounter::HandleCarSpawn() {
-    if (!IsArrivalDue(cars.size())) return;
+    constexpr int MaxCars = 10;
+    if (!IsArrivalDue(cars.size() < MaxCars)) return;
     CarController& car = Instantiate(*Random().Pick(carPrefabs), spawnPoint->Position(), spawnPoint->Rotation());
     car.Init(*queuePoints, despawnPoint->Position(), static_cast<int>(cars.size()));
     cars.emplace_back(car);

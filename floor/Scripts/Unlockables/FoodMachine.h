@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "floor/Scripts/Unlockables/Unlockable.h"
 
 namespace Pebblewick::Tinderfall {
@@ -12,12 +14,17 @@ protected:
     /// An override calls this.
     void UpdateStats() override;
 
-    /// Shows or hides every `Prop` among its children.
     template <class Prop>
-    void ShowProps(bool shown) const {
-        for (const auto& prop : Object().GetComponentsInChildren<Prop>(Engine::Search::IncludeInactive)) {
-            prop->Object().SetActive(shown);
-        }
+    using Props = std::vector<Engine::Ref<Prop>>;
+
+    template <class Prop>
+    void Collect(Props<Prop>& props) const {
+        props = Object().GetComponentsInChildren<Prop>(Engine::Search::IncludeInactive);
+    }
+
+    template <class Prop>
+    static void Show(const Props<Prop>& props, bool shown) {
+        for (const auto& prop : props) prop->Object().SetActive(shown);
     }
 
 private:

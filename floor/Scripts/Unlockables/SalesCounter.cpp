@@ -23,9 +23,8 @@ bool SalesCounter::HasWork() const {
     return HasOrder() && Stock().Count() > 0;
 }
 
-bool SalesCounter::IsArrivalDue(std::size_t queueLength) {
-    constexpr std::size_t LongestQueue = 10;
-    if (queueLength < LongestQueue) return CountUp(spawnTimer, spawnInterval);
+bool SalesCounter::IsArrivalDue(bool queueHasRoom) {
+    if (queueHasRoom) return CountUp(spawnTimer, spawnInterval);
     spawnTimer += Time::Delta();
     return false;
 }

@@ -23,7 +23,7 @@ protected:
     virtual ObjectStack& Stock() const = 0;
 
     /// Runs the spawn timer, which goes on while the queue is full.
-    bool IsArrivalDue(std::size_t queueLength);
+    bool IsArrivalDue(bool queueHasRoom);
     /// Runs the serve timer.
     bool IsServingDue();
     /// Takes an item off the stock and collects its price. Null without a worker, an order or an item.

@@ -1,5 +1,4 @@
 #include "framework/UI/NineSliceFillImage.h"
-
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -7,7 +6,8 @@ namespace {
 using namespace Engine;
 using Direction = NineSliceFillImage::FillDirection;
 
-/// 200 by 40 from the origin, with borders of 20 at the sides and 10 above and below. The sprite is clear in its corners.
+/// 200 by 40 from the origin, with borders of 20 at the sides and 10 above and below. The sprite is clear in its
+/// corners.
 class NineSliceFillImageTest : public Testing::EngineTest {
 protected:
     NineSliceFillImageTest() {

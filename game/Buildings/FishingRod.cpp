@@ -3,6 +3,8 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/Waits.h"
+#include "game/Common/Config.h"
+#include "game/Common/WorkPace.h"
 #include "game/Component/AnimationPlayer.h"
 #include "game/Component/EquipmentHandler.h"
 #include "game/Component/Stack/GatheredStackItem.h"
@@ -23,8 +25,12 @@ ENGINE_COMPONENT(FishingRod)
 
 namespace {
 
-constexpr int StaffedLevel = 2;
-constexpr float EmployeeSlowness = 3;
+constexpr WorkPace Fishing{
+    .playerStat = StatType::FishingSpeed,
+    .playerMultiplier = Config::FishingSpeedMultiplier,
+    .employeeMultiplier = Config::EmployeeFishingSpeedMultiplier,
+    .employeeSlowdown = 3,
+};
 
 }  // namespace
 
@@ -32,8 +38,11 @@ void FishingRod::OnCreate() {
     workingSpot->PlayerEntered.Subscribe(this, &FishingRod::OnPlayerEnter);
     workingSpot->PlayerExited.Subscribe(this, &FishingRod::OnPlayerExit);
     unlockable->OnLevelUp.Subscribe(this, &FishingRod::OnLevelUp);
-    employee->Object().SetActive(false);
     splash->SetActive(false);
+    progressBar = UIManager::Instance()->Get<HUDCircleProgressBar>();
+    progressBar->SetTarget(Object());
+    progressBar->SetValue(0);
+    OnLevelUp();  // under a parent that was hidden, the purchases came first
 }
 
 void FishingRod::OnFirstFrame() {
@@ -41,12 +50,7 @@ void FishingRod::OnFirstFrame() {
 }
 
 void FishingRod::OnLevelUp() {
-    if (unlockable->Level() == StaffedLevel) employee->Object().SetActive(true);
-    if (unlockable->Level() != 1) return;
-
-    progressBar = UIManager::Instance()->Get<HUDCircleProgressBar>();
-    progressBar->SetTarget(Object());
-    progressBar->SetValue(0);
+    employee->Object().SetActive(unlockable->Level() >= Unlockable::StaffedLevel);
 }
 
 void FishingRod::OnPlayerEnter() {
@@ -75,11 +79,8 @@ void FishingRod::LetFish(PlayerController& player) {
 
 void FishingRod::DoFishing(int statLevel, bool byEmployee) {
     didFishingThisFrame = true;
-    const float rate = 1 + 0.1f * static_cast<float>(statLevel);
-    fishingTimer -=
-        Time::Delta() * (byEmployee ? rate / EmployeeSlowness
-                                    : rate + GameManager::Instance()->GetEquippedItemStat(StatType::FishingSpeed));
-    if (progressBar) progressBar->SetValue(fishingInterval > 0 ? fishingTimer / fishingInterval : 0);
+    fishingTimer -= Fishing.Step(statLevel, byEmployee);
+    progressBar->SetValue(fishingInterval > 0 ? fishingTimer / fishingInterval : 0);
     if (fishingTimer >= 0) return;
 
     fishingTimer = fishingInterval;
@@ -89,7 +90,7 @@ void FishingRod::DoFishing(int statLevel, bool byEmployee) {
 void FishingRod::OnLateFrame() {
     if (std::exchange(didFishingThisFrame, false)) return;
     fishingTimer = fishingInterval;
-    if (progressBar) progressBar->SetValue(0);
+    progressBar->SetValue(0);
 }
 
 Routine FishingRod::Catch() {

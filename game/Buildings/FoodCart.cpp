@@ -34,7 +34,7 @@ constexpr AnimatorParameter animHashShaking = "Shaking";
 }  // namespace
 
 void FoodCart::OnCreate() {
-    employee->Object().SetActive(unlockable->Level() >= Unlockable::StaffedLevel);
+    OnLevelUp();  // under a parent that was hidden, the purchases came first
     unlockable->OnLevelUp.Subscribe(this, &FoodCart::OnLevelUp);
     workingSpot->PlayerEntered.Subscribe(this, &FoodCart::OnPlayerEnter);
     workingSpot->PlayerExited.Subscribe(this, &FoodCart::OnPlayerExit);
@@ -50,7 +50,7 @@ void FoodCart::OnFrame() {
 }
 
 void FoodCart::OnLevelUp() {
-    if (unlockable->Level() == Unlockable::StaffedLevel) employee->Object().SetActive(true);
+    employee->Object().SetActive(unlockable->Level() >= Unlockable::StaffedLevel);
 }
 
 void FoodCart::ChangeFood(FoodStackItem& food) {

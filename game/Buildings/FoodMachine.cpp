@@ -2,8 +2,8 @@
 
 #include "engine/Core/Time.h"
 #include "game/Common/Config.h"
+#include "game/Common/WorkPace.h"
 #include "game/Component/Stack/FoodStackItem.h"
-#include "game/Managers/GameManager.h"
 #include "game/Managers/IngredientManager.h"
 #include "game/Managers/PoolManager.h"
 #include "game/Managers/UIManager.h"
@@ -17,13 +17,12 @@ ENGINE_COMPONENT(FoodMachine)
 
 namespace {
 
-float CookingRate(int statLevel, bool byEmployee) {
-    constexpr float EmployeeSlowdown = 3;
-    const auto level = static_cast<float>(statLevel);
-    if (byEmployee) return (1 + Config::EmployeeCookingSpeedMultiplier * level) / EmployeeSlowdown;
-    const float bonus = GameManager::Instance()->GetEquippedItemStat(StatType::CookingSpeed);
-    return 1 + Config::CookingSpeedMultiplier * level + bonus;
-}
+constexpr WorkPace Cooking{
+    .playerStat = StatType::CookingSpeed,
+    .playerMultiplier = Config::CookingSpeedMultiplier,
+    .employeeMultiplier = Config::EmployeeCookingSpeedMultiplier,
+    .employeeSlowdown = 3,
+};
 
 void WarnOfShortage(IngredientType kind) {
     auto& counters = UIManager::Instance()->UIIngredientList;
@@ -67,7 +66,7 @@ bool FoodMachine::CanMakeFood(bool byEmployee) const {
 void FoodMachine::Work(int statLevel, bool byEmployee) {
     if (isReady) return;
     if (isMaking) {
-        Cook(CookingRate(statLevel, byEmployee));
+        Cook(Cooking.Step(statLevel, byEmployee));
     } else if (CanMakeFood(byEmployee)) {
         StartPortion();
     }
@@ -83,8 +82,8 @@ void FoodMachine::StartPortion() {
     makingFood = PoolManager::Instance()->Spawn(*selectedFood, foodMakingPoint->Position());
 }
 
-void FoodMachine::Cook(float rate) {
-    productionTimer -= Time::Delta() * rate;
+void FoodMachine::Cook(float seconds) {
+    productionTimer -= seconds;
     progressBar->SetValue(productionTimer / productionInterval);
     if (productionTimer >= 0) return;
     isMaking = false;

@@ -30,7 +30,7 @@ private:
     void OnFirstFrame() override;
 
     void StartPortion();
-    void Cook(float rate);
+    void Cook(float seconds);
     void ShowCooking(bool shown) const;
 
     Engine::Ref<Engine::Object> recipeInfoTransform;

@@ -37,7 +37,7 @@ bool Trap::AnimalControl() {
 
 void Trap::OnTriggerEnter(Collider& other) {
     auto* enemy = other.GetComponent<EnemyController>();
-    if (!enemy || !enemySpawner) return;
+    if (!enemy || !enemy->IsAlive() || !enemySpawner) return;
 
     animator->SetTrigger("Active");
     enemy->Death();

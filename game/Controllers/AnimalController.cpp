@@ -23,7 +23,7 @@ ENGINE_COMPONENT(AnimalController)
 namespace {
 
 constexpr float YoungScale = 0.6f;
-constexpr float SetPositionInterval = 0.2f;  // seconds
+constexpr float setPositionInterval = 0.2f;  // seconds
 
 }  // namespace
 
@@ -82,7 +82,7 @@ void AnimalController::Animate() const {
 }
 
 void AnimalController::Follow() {
-    if (CountUp(setPositionTimer, SetPositionInterval))
+    if (CountUp(setPositionTimer, setPositionInterval))
         SetDestination(targetTransform->Position() - targetTransform->Forward());
 }
 

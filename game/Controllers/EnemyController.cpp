@@ -102,6 +102,7 @@ void EnemyController::Death() {
     StartRoutine(Vanish());
     ItemDrop();
     outlinable->SetEnabled(false);
+    heartObject->SetActive(false);
 }
 
 Routine EnemyController::Vanish() {

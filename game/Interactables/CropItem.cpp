@@ -3,6 +3,7 @@
 #include "engine/Animation/Tween.h"
 #include "engine/Core/Waits.h"
 #include "game/Common/Config.h"
+#include "game/Common/WorkPace.h"
 #include "game/Component/EquipmentHandler.h"
 #include "game/Component/Stack/GatheredStackItem.h"
 #include "game/Controllers/EmployeeController.h"
@@ -22,13 +23,12 @@ namespace {
 
 constexpr AnimatorParameter Harvesting = "Harvesting";
 
-float PullingRate(int statLevel, bool byEmployee) {
-    constexpr float EmployeeSlowdown = 5;
-    const auto level = static_cast<float>(statLevel);
-    if (byEmployee) return (1 + Config::EmployeeHarvestSpeedMultiplier * level) / EmployeeSlowdown;
-    const float bonus = GameManager::Instance()->GetEquippedItemStat(StatType::HarvestSpeed);
-    return 1 + Config::HarvestSpeedMultiplier * level + bonus;
-}
+constexpr WorkPace Pulling{
+    .playerStat = StatType::HarvestSpeed,
+    .playerMultiplier = Config::HarvestSpeedMultiplier,
+    .employeeMultiplier = Config::EmployeeHarvestSpeedMultiplier,
+    .employeeSlowdown = 5,
+};
 
 }  // namespace
 
@@ -113,7 +113,7 @@ void CropItem::DoHarvesting(int statLevel, Animator& animator, bool byEmployee) 
         workingTimer = workingInterval;
         StartRoutine(ComeLoose(animator));
     }
-    workingTimer -= Time::Delta() * PullingRate(statLevel, byEmployee);
+    workingTimer -= Pulling.Step(statLevel, byEmployee);
 }
 
 Routine CropItem::ComeLoose(Ref<Animator> worker) {

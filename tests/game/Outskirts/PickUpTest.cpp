@@ -2,6 +2,7 @@
 #include "framework/Statics/DataBase.h"
 #include "framework/Statics/Model/RemoteConfig.h"
 #include "game/Component/Item/ItemBase.h"
+#include "game/Managers/AdvertisementManager.h"
 #include "tests/support/OutskirtsTest.h"
 
 using namespace Engine;
@@ -11,18 +12,17 @@ namespace {
 
 class PickUpTest : public OutskirtsTest {
 protected:
-    /// Places the next one, steps into it and tells its label.
+    /// Waits for the next one, walks into it and tells its label.
     std::string Meet() {
-        Game().SpawnItem();
+        EXPECT_TRUE(RunUntil([] { return Scenes::FindFirst<ItemBase>() != nullptr; }, 121));
         const std::string label = Find<Label>("PickUp/Sign/Info").Text();
-        Player().Object().SetPosition(Find("PickUp").Position());
-        RunFor(1);
-        Player().Object().SetPosition({});
+        Play("walk PickUp\nwait 1");
         return label;
     }
 };
 
 TEST_F(PickUpTest, EachKindAppearsAndPaysEvenWhenItHasExpiredUnderItsOffer) {
+    AdvertisementManager::Instance()->SetEnabled(false);  // an interstitial would hide the joystick
     Game().AdjustGem(6);
     const float speed = Player().MoveSpeed();
     const int capacity = Player().Capacity();

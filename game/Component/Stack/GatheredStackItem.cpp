@@ -3,6 +3,7 @@
 #include "engine/Animation/Tween.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/Waits.h"
+#include "engine/Navigation/Navigation.h"
 #include "game/Component/Stack/GatheredStack.h"
 #include "game/Controllers/EmployeeController.h"
 #include "game/Controllers/PlayerController.h"
@@ -15,12 +16,25 @@ using namespace Engine;
 
 ENGINE_COMPONENT(GatheredStackItem)
 
+namespace {
+
+/// A few steps from `start` for the player: never in or behind a wall, nor in the water.
+Vec3 LandingPlace(Vec3 start) {
+    constexpr float ScatterRadius = 2;
+    constexpr float LongestWalk = 3;
+    const Vec3 aim = RandomPointAround(start, ScatterRadius);
+    const auto way = Navigation::FindWay(start, aim);
+    if (!way) return aim;
+    return way->length > LongestWalk ? start : start + Flat(way->end - start);
+}
+
+}  // namespace
+
 void GatheredStackItem::OnCreate() {
     EmployeeManager::Instance()->AddTask(*this);
 }
 
 void GatheredStackItem::DropItem(Vec3 position) {
-    constexpr float ScatterRadius = 2;
     constexpr float JumpHeight = 5;
     constexpr float JumpTime = 0.3f;
     DropItemManager::Instance()->AddDropItem(*this);
@@ -32,7 +46,7 @@ void GatheredStackItem::DropItem(Vec3 position) {
     Object().SetPosition(position);
 
     Tweens::Kill(Object());
-    Tweens::Jump(Object(), RandomPointAround(position, ScatterRadius), JumpHeight, 1, JumpTime).OnComplete([this] {
+    Tweens::Jump(Object(), LandingPlace(position), JumpHeight, 1, JumpTime).OnComplete([this] {
         isGetable = true;
         StartRoutine(WaitForPlayer());
     });

@@ -22,9 +22,12 @@ protected:
     static auto Lured() {
         return std::ranges::count_if(Boars(), [](auto& boar) { return boar->IsTrapTarget() && boar->IsAlive(); });
     }
-    static auto MeatOnTheGround() {
-        return std::ranges::count_if(Scenes::FindAll<GatheredStackItem>(), [](auto& item) { return item->CanWork(); });
+    static auto LooseMeat() {
+        auto items = Scenes::FindAll<GatheredStackItem>();
+        std::erase_if(items, [](const auto& item) { return !item->CanWork(); });
+        return items;
     }
+    static auto MeatOnTheGround() { return std::ssize(LooseMeat()); }
 
     /// Keeps the player from striking back.
     static void Disarm() { Find("Scanner").SetActive(false); }
@@ -39,8 +42,29 @@ TEST_F(HuntingTest, ABoarBehindItsWallCannotBeHurtAndOneInTheOpenIsHuntedForMeat
     Play("walk HuntingGround");
     ASSERT_TRUE(RunUntil([] { return MeatOnTheGround() > 0; }, 30));
     EXPECT_LT(Player().HpPercentage(), 1) << "it fought back";
-    Play("walk BoarMeat\nwalk Storage\nwait 1");
+    // The meat itself would never be reached: it jumps onto the player's back.
+    Object::Create("MeatPlace").SetPosition(LooseMeat().front()->Position());
+    Play("walk MeatPlace\nwalk Storage\nwait 1");
     EXPECT_GT(Stock(IngredientType::MEAT_HUNT), 0);
+}
+
+TEST_F(HuntingTest, APlayerWhoNeverGoesHomeToHealFallsAndRisesAtTheRespawnPoint) {
+    BuyUpTo(OpenGround);
+    Play("walk HuntingGround");
+    ASSERT_TRUE(RunUntil([] { return !Player().IsAlive(); }, 120));
+    ASSERT_TRUE(RunUntil([] { return Player().IsAlive(); }, 2));
+    EXPECT_LT(glm::distance(Player().Object().Position(), Find("Respawn").Position()), 0.1f);
+    EXPECT_EQ(Player().HpPercentage(), 1);
+}
+
+TEST_F(HuntingTest, MeatDroppedAtAWallLandsWhereThePlayerCanWalk) {
+    BuyUpTo(OpenGround);
+    const float wall = Find<Collider>("FarWall").Bounds().min.z;
+    Boar().Object().SetPosition({2, 0, wall - 0.5f});
+    for (int i = 0; i < 5; ++i) Boar().ItemDrop();
+    RunFor(0.4);
+    ASSERT_EQ(MeatOnTheGround(), 5 * Boar().DropCount());
+    for (const auto& meat : LooseMeat()) EXPECT_LT(meat->Position().z, wall);
 }
 
 TEST_F(HuntingTest, HitsAddNoAttacksAndThePlayerFlinchesFallsAndRises) {

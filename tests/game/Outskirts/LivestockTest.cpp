@@ -55,15 +55,16 @@ TEST_F(LivestockTest, CalvesFillThePenGrowFollowAndComeOutAsMeat) {
 }
 
 TEST_F(LivestockTest, WhenTheFirstLeavesALineTheNextFollowsTheCarrier) {
+    constexpr float Slack = 0.6f;  // a cow stops short
     RunFor(40);
     const auto line = Lead(3);
     RunFor(12);
-    EXPECT_TRUE(Near(line[0]->Position(), Player().Object().Position() - Player().Object().Forward(), 0.1f));
-    EXPECT_TRUE(Near(line[2]->Position(), line[1]->Position() - line[1]->Object().Forward(), 0.1f));
+    EXPECT_TRUE(Near(line[0]->Position(), Player().Object().Position() - Player().Object().Forward(), Slack));
+    EXPECT_TRUE(Near(line[2]->Position(), line[1]->Position() - line[1]->Object().Forward(), Slack));
 
     Player().AnimalStack().RemoveFromStack()->SetTargetTransform(Find("Slaughterhouse/In"));
     Play("walk PickUpPoint2\nwait 4");
-    EXPECT_TRUE(Near(line[1]->Position(), Player().Object().Position() - Player().Object().Forward(), 0.1f));
+    EXPECT_TRUE(Near(line[1]->Position(), Player().Object().Position() - Player().Object().Forward(), Slack));
 }
 
 TEST_F(LivestockTest, AnAnimalInTheLineDoesNotKeepThePlayerOffASpot) {

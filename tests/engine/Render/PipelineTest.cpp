@@ -160,6 +160,16 @@ TEST_F(PipelineTest, APortraitFillsItsPictureAndSurvivesBeingSaved) {
     EXPECT_THROW(portrait.SavePng(dataFolder.Path() + "/missing/portrait.png"), std::runtime_error);
 }
 
+TEST_F(PipelineTest, APortraitLinesWhatStandsInFrontButNotASlope) {
+    WriteAsset("models/Stand.json", R"({"color": "#FFFFFF", "surface": "Unlit", "outline": 1, "parts": [
+        {"box": [40, 40, 1]}, {"box": [10, 10, 1], "at": [0, 0, 5]}]})");
+    const Bitmap portrait = DrawPortrait(*Asset<Model>::Load("Stand"), {128, 128}, {.turn = 0, .pitch = 40});
+    int lines = 0;
+    for (int y = 24; y < 104; ++y) lines += portrait.At(64, y)[2] < 200 && portrait.At(64, y - 1)[2] >= 200;
+    EXPECT_EQ(lines, 2);
+    for (int y = 24; y < 104; ++y) EXPECT_EQ(portrait.At(24, y)[2], 255) << y;
+}
+
 TEST_F(PipelineTest, AMissingOrFaultyShaderIsNamedOnce) {
     WriteAsset("shaders/Loop.glsl", "#include \"Loop\"");
     WriteAsset("shaders/Typo.glsl", "void main() { oops }");

@@ -168,6 +168,7 @@ TEST_F(InventoryTest, DragsMergeWearAndTakeOff) {
 
 TEST_F(InventoryTest, AnItemFollowsTheFingerAndDoesNotMergeWithItself) {
     Screen::SetDisplaySize({1080, 2400});
+    Screen::SetCoveredEdges(0, 0, 0, 120);
     Step(2);
     OpenWith({Cap}, {Cap});
     for (const char* row : {"Cell1", "HatSlot"}) {

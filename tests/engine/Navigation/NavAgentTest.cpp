@@ -78,14 +78,15 @@ TEST_F(NavAgentTest, ADestinationInsideABuildingEndsBesideItNotWithinOrOnTop) {
     EXPECT_TRUE(Navigation::Sample({0, 0, -4}, 0.05f)) << "an awning is walked under";
 }
 
-TEST_F(NavAgentTest, ASlowAgentGetsAroundEveryCorner) {
-    Scenes::Add(R"([{"at": [0, 0, -6], "scatter": {"count": 30, "area": [12, 7], "spacing": 1.2},
-                     "CapsuleCollider": {"radius": 0.12}},
-                    {"name": "Snail", "at": [-7, 0, -9], "row": {"count": 20, "step": [0, 0, 0.35]},
+TEST_F(NavAgentTest, SlowAgentsGetThroughANarrowGap) {
+    Scenes::Add(R"([{"at": [0, -0.5, 16], "BoxCollider": {"size": [24, 1, 8]}},
+                    {"at": [1.7, 0, 13.2], "CapsuleCollider": {"radius": 0.12}},
+                    {"at": [5, 0.5, 13.8], "BoxCollider": {"size": [4.2, 1, 1.3]}},
+                    {"at": [1, 0, 11], "grid": {"count": [10, 1, 2], "step": [0.4, 0, 4.4]},
                      "NavAgent": {"speed": 0.35, "radius": 0}}])");
     const auto agents = Scenes::FindAll<NavAgent>();
-    for (const auto& agent : agents) agent->SetDestination({7, 0, -12 - agent->Object().Position().z});
-    EXPECT_TRUE(RunUntil([&] { return std::ranges::all_of(agents, [](auto& one) { return one->HasArrived(); }); }, 70));
+    for (const auto& agent : agents) agent->SetDestination(Vec3(5, 0, 26.4f) - agent->Object().Position());
+    EXPECT_TRUE(RunUntil([&] { return std::ranges::all_of(agents, [](auto& one) { return one->HasArrived(); }); }, 60));
 }
 
 TEST_F(NavAgentTest, StopsResumesWarpsAndIsCarried) {

@@ -53,16 +53,29 @@ float Stagger(Pattern pattern, int row) {
     return (row & 1) ? 0.5f : 0.f;
 }
 
+/// What lies of a stone inside an outline, as convex pieces. Clipping a concave outline as a whole would leave
+/// threads along the stone's edge, which fill as shards.
+std::vector<Shapes::Points> Cut(const Shapes::Points& stone, const Shapes::Points& outline) {
+    constexpr float Whole = 0.999f;
+    if (Polygon::Area(Polygon::Clip(outline, stone)) > Whole * Polygon::Area(stone)) return {stone};
+    std::vector<Shapes::Points> pieces;
+    for (const auto& [a, b, c] : Polygon::Triangulate(outline)) {
+        pieces.push_back(Polygon::Clip({outline[a], outline[b], outline[c]}, stone));
+    }
+    return pieces;
+}
+
 void Lay(ShapeBuilder& builder, const Shapes::Paving& paving, Shapes::Points stone, int column, int row) {
     const Vec2 centre = paving.pitch * (Vec2(column, row) + Vec2(0.5f + Stagger(paving.pattern, row), 0.5f));
     for (Vec2& corner : stone) corner += centre;
     const std::size_t pick =
         paving.pattern == Pattern::Tiles ? static_cast<std::size_t>(std::abs(column + row)) : Scramble(column, row);
     builder.paint.color = paving.tones[pick % paving.tones.size()];
-    Fill(builder, Polygon::Clip(paving.outline, stone), 0.f, [&](Vec2 point) {
+    const auto normalAt = [&](Vec2 point) {
         const Vec2 lean = (point - centre) / paving.pitch * (2.f * Cushion);
         return Vec3(lean.x, 1.f, lean.y);
-    });
+    };
+    for (const Shapes::Points& piece : Cut(stone, paving.outline)) Fill(builder, piece, 0.f, normalAt);
 }
 
 }  // namespace

@@ -76,14 +76,15 @@ TEST_F(ModelTest, TrianglesFollowThePlacedSize) {
 TEST_F(ModelTest, PavingCoversAConcaveOutlineExactlyOnce) {
     for (const std::string pattern : {"honeycomb", "bricks", "tiles", "planks"}) {
         SCOPED_TRACE(pattern);
-        const auto model = Parse("{\"" + pattern + R"(": [[-2, -2], [-2, 3], [0.1, 3], [0.1, 0.2], [4, 0.2], [4, -2]],
+        const auto model = Parse("{\"" + pattern + R"(": [[-6.4, -0.3], [-20.5, -0.3], [-20.5, 5.8], [-10.4, 5.8],
+            [-10.4, 8.2], [-16.6, 8.2], [-16.6, 10.2], [-8.8, 10.2], [-8.8, 2.4], [-6.4, 2.4]],
             "gap": 0, "color": ["#FF0000", "#00FF00"], "grout": "#0000FF"})");
         float stones = 0.f, grout = 0.f;
         ForEachTriangle(model->Mesh(), [&](const Vertex& corner, Vec3, Vec3 area) {
             (corner.color == Blue ? grout : stones) += area.y;
         });
-        EXPECT_NEAR(stones, 19.08f, 0.01f);
-        EXPECT_NEAR(grout, 19.08f, 0.01f);
+        EXPECT_NEAR(stones, 97.29f, 0.01f);
+        EXPECT_NEAR(grout, 97.29f, 0.01f);
         EXPECT_EQ(TonesOf(*model), (std::set{Red, Green, Blue}));
     }
 }

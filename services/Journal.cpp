@@ -2,7 +2,11 @@
 
 #include <cstdio>
 #include <mutex>
+#include <tuple>
 #include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/Core/Fields.h"
 #include "engine/Core/JsonTree.h"
@@ -16,12 +20,15 @@ std::string Named(std::string_view name, const std::string& json) {
     return Engine::WriteJson(name) + ':' + json;
 }
 
-/// The file's new size, or a negative number on failure.
-long Append(const std::string& path, const std::string& line) {
-    std::FILE* file = std::fopen(path.c_str(), "abe");
-    if (!file) return -1;
-    const long size = std::fputs(line.c_str(), file) >= 0 ? std::ftell(file) : -1;
-    return std::fclose(file) == 0 ? size : -1;
+/// The file's new size, or a negative number on failure. What a full disk took of the line is cut off again.
+off_t Append(const std::string& path, const std::string& line) {
+    const int file = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (file < 0) return -1;
+    const off_t before = lseek(file, 0, SEEK_END);
+    const bool isWhole = write(file, line.data(), line.size()) == std::ssize(line);
+    if (!isWhole) std::ignore = ftruncate(file, before);
+    close(file);
+    return isWhole ? before + std::ssize(line) : -1;
 }
 
 }  // namespace
@@ -49,7 +56,7 @@ void Journal::Record(std::string_view service, std::string_view call, const Args
     static std::mutex mutex;
     static bool failing = false;
     std::unique_lock lock(mutex);
-    const long size = Append(path, line);
+    const off_t size = Append(path, line);
     if (std::cmp_greater_equal(size, MaxBytes)) {
         std::rename(path.c_str(), Engine::DataFolder::PathOf(OlderFileName).c_str());
     }

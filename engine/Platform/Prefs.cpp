@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <system_error>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "engine/Core/Files.h"
 #include "engine/Core/Log.h"
 #include "engine/Platform/DataFolder.h"
+#include "engine/Platform/PrefsBatch.h"
 
 namespace Engine::Prefs {
 namespace {
@@ -30,7 +33,17 @@ struct Store {
     bool changed = false;
     /// Unreadable files that still lie under their own names. Nothing is saved until they are out of the way.
     std::vector<std::string> unreadable;
+    /// The last save failed, and the log has been told.
+    bool failing = false;
 } store;
+
+int openBatches = 0;
+
+/// The game saves every few seconds, so of the failures in a row only the first is logged.
+bool Fail(std::string_view problem) {
+    if (!std::exchange(store.failing, true)) Log::Error(problem);
+    return false;
+}
 
 template <class T>
 bool Fits(const Tree& number) {
@@ -89,8 +102,7 @@ bool SetAside(const std::string& path) {
     if (!Files::Exists(path)) return true;
     const std::string aside = FreeAsidePath();
     if (std::rename(path.c_str(), aside.c_str()) != 0) {
-        Log::Error(path + " is unreadable and cannot be set aside; preferences are not saved until it can");
-        return false;
+        return Fail(path + " is unreadable and cannot be set aside; preferences are not saved until it can");
     }
     Log::Warning(path + " is unreadable and was set aside as " + aside);
     return true;
@@ -125,13 +137,27 @@ void Load() {
 }
 
 bool Save() {
-    if (!store.changed) return true;
+    if (!store.changed || openBatches > 0) return true;
     if (!SetAsideUnreadable()) return false;
     const std::string text = Serialize();
-    if (!Files::Write(DataFolder::PathOf(MainFile), text)) return false;
-    store.changed = false;
-    Files::Write(DataFolder::PathOf(LastGoodFile), text);
-    return true;
+    try {
+        Files::WriteOrThrow(DataFolder::PathOf(MainFile), text);
+        store.changed = false;
+        Files::WriteOrThrow(DataFolder::PathOf(LastGoodFile), text);
+        if (std::exchange(store.failing, false)) Log::Info("Preferences are saved again");
+    } catch (const std::system_error& error) {
+        Fail(error.what());
+    }
+    return !store.changed;
+}
+
+Batch::Batch() {
+    ++openBatches;
+}
+
+Batch::~Batch() {
+    --openBatches;
+    Save();
 }
 
 bool HasKey(std::string_view key) {

@@ -4,7 +4,11 @@
 
 void RewardItemInfo::Pay() const {
     GameManager& game = *GameManager::Instance();
-    if (Type != CurrencyType::Gem) return game.AdjustMoney(Amount);
-    game.AdjustGem(Amount);
-    game.SaveInventoryData();
+    if (Type == CurrencyType::Gem) {
+        game.AdjustGem(Amount);
+        game.SaveInventoryData();
+    } else {
+        game.AdjustMoney(Amount);
+        game.SaveGameData();
+    }
 }

@@ -8,7 +8,7 @@ struct RewardItemInfo {
     int Amount = 0;
     ENGINE_RECORD(Type, Amount)
 
-    /// Credits the amount; gems are saved at once.
+    /// Credits the amount and saves it.
     void Pay() const;
 };
 

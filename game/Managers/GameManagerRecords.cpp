@@ -1,3 +1,4 @@
+#include "engine/Platform/PrefsBatch.h"
 #include "game/Common/SaveSystem.h"
 #include "game/Managers/GameManager.h"
 
@@ -24,6 +25,7 @@ void GameManager::LoadRecords() {
 }
 
 void GameManager::SaveGameData() const {
+    const Prefs::Batch batch;
     SaveSystem::SaveData(playerData, PlayerKeyPrefix + mapID);
     SaveSystem::SaveData(sceneData, mapID);
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/Platform/PrefsBatch.h"
 #include "game/Managers/AdvertisementManager.h"
 #include "game/Managers/CameraManager.h"
 #include "game/Managers/GameManager.h"
@@ -38,6 +39,7 @@ void GameManager::RefreshUnlockableBuyer() {
 }
 
 void GameManager::BuyUnlockable() {
+    const Prefs::Batch batch;
     const UnlockableItem& bought = unlockableItems.at(UnlockCount());
     bought.unlockable->Unlock(true);
     AddPassExp(bought.passExp);

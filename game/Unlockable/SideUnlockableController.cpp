@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Platform/PrefsBatch.h"
 #include "game/Managers/GameManager.h"
 #include "game/Unlockable/SideUnlockableBuyer.h"
 #include "game/Unlockable/Unlockable.h"
@@ -36,6 +37,7 @@ void SideUnlockableController::RefreshUnlockableBuyer() {
 }
 
 void SideUnlockableController::Buy() {
+    const Engine::Prefs::Batch batch;
     GameManager& game = *GameManager::Instance();
     const int step = UnlockCount();
     unlockableItems.at(step).unlockable->Unlock(true);

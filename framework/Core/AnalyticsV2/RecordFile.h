@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <exception>
 #include <optional>
 #include <string>
@@ -14,7 +15,8 @@
 namespace Quillbarn::Analytics {
 
 /// A file of the data folder that holds one record as indented JSON, and is replaced in one step.
-/// Failures are logged as "Failed to load <subject>: ..." and "Failed to save <subject>: ...".
+/// Failures are logged as "Failed to load <subject>: ..." and "Failed to save <subject>: ..."; of the saves that
+/// fail in a row, only the first.
 template <class Record>
 class RecordFile {
 public:
@@ -40,8 +42,9 @@ public:
     void Save(const Record& record) const {
         try {
             Engine::Files::WriteOrThrow(path, Engine::ToJson(record, true));
+            failing = false;
         } catch (const std::exception& error) {
-            LogFailure("save", error);
+            if (!failing.exchange(true)) LogFailure("save", error);
         }
     }
 
@@ -53,6 +56,7 @@ private:
     std::string path;
     std::string subject;
     Engine::LogLevel failureLevel;
+    mutable std::atomic<bool> failing = false;
 };
 
 }  // namespace Quillbarn::Analytics

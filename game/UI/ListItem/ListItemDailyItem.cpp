@@ -3,6 +3,7 @@
 #include "engine/Core/Text.h"
 #include "engine/UI/Controls/Button.h"
 #include "engine/UI/Label.h"
+#include "engine/Platform/PrefsBatch.h"
 #include "game/Datas/DailyRewardRecord.h"
 #include "game/Managers/SoundManager.h"
 
@@ -23,6 +24,7 @@ void ListItemDailyItem::UpdateItem(const RewardItemInfo& reward, bool received, 
 }
 
 void ListItemDailyItem::Claim() {
+    const Prefs::Batch batch;
     PlayButtonSound();
     RewardItemInfo{CurrencyType::Gem, itemInfo.Amount}.Pay();
     receivedImage->SetActive(true);

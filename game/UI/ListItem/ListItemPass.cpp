@@ -6,6 +6,7 @@
 #include "engine/UI/Controls/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
+#include "engine/Platform/PrefsBatch.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/SoundManager.h"
 
@@ -50,6 +51,7 @@ void ListItemPass::Draw(const Column& column, const RewardItemInfo& reward, Clai
 }
 
 void ListItemPass::Claim(const RewardItemInfo& reward, ClaimFlag flag) {
+    const Prefs::Batch batch;
     GameManager& game = *GameManager::Instance();
     PlayButtonSound();
     reward.Pay();

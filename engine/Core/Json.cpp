@@ -22,6 +22,14 @@ Json ParseJson(std::string_view text, std::string_view source) {
     }
 }
 
+Json ParseJsonOrNull(std::string_view text) {
+    try {
+        return ParseJson(text);
+    } catch (const DataError&) {
+        return nullptr;
+    }
+}
+
 std::string WriteJson(const Json& json, bool indented) {
     return json.dump(indented ? 2 : -1, ' ', false, Json::error_handler_t::replace);
 }

@@ -86,7 +86,7 @@ Http::Request Upload(const std::string& thread, std::string png) {
 
 Reply ReadReply(const Http::Response& response) {
     if (!response.Ok() || response.body.empty()) return {};
-    const Json reply = Json::parse(response.body, nullptr, /*allow_exceptions=*/false);
+    const Json reply = ParseJsonOrNull(response.body);
     return {.delivered = Util::StringExtensions::MemberText(reply, "ok") != "false",
             .ts = Util::StringExtensions::MemberText(reply, JNN_THREAD_TS)};
 }

@@ -33,7 +33,7 @@ using VersionList = std::vector<std::pair<std::string, int>>;
 
 /// Keeps the list for `staticVersions`. Nothing for a text that is not a JSON object.
 std::optional<VersionList> ReadVersions(std::string_view text) {
-    const Json object = Json::parse(text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+    const Json object = ParseJsonOrNull(text);
     if (!object.is_object()) return std::nullopt;
     Global<State>().staticVersionSet = WriteJson(object);
 

@@ -9,7 +9,7 @@ namespace Quillbarn::Statics {
 using namespace Engine;
 
 bool Table::Parse(std::string_view text, std::string_view name, MakeRow makeRow) {
-    const Json table = Json::parse(text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+    const Json table = ParseJsonOrNull(text);
     if (!table.is_array() || table.size() < 2) {
         Log::Error(Text::Format("Static - {0}이 비어있습니다.", name));
         return false;

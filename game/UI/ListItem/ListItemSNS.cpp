@@ -23,8 +23,8 @@ void ListItemSNS::OnClickFollow() {
     // Another screen may have paid for the channel since this one was drawn.
     if (!IsFollowed()) {
         Prefs::SetInt(FollowedKey(), 1);
-        Prefs::Save();
         GameManager::Instance()->AdjustMoney(SNSLinker::GetRewardAmount(type));
+        GameManager::Instance()->SaveGameData();
     }
     UpdateItem();
 }

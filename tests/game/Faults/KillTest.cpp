@@ -11,10 +11,12 @@
 #include <sys/wait.h>
 
 #include "../Rules/RulesTest.h"
+#include "engine/Core/Log.h"
 #include "engine/Core/Text.h"
 #include "engine/Core/Waits.h"
 #include "framework/Core/App.h"
 #include "framework/Core/User.h"
+#include "game/Datas/RewardItemInfo.h"
 #include "game/Unlockable/SideUnlockableController.h"
 #include "tools/drive/Driver.h"
 
@@ -101,12 +103,12 @@ protected:
         ASSERT_GE(child, 0);
         if (child == 0) PlayUntilKilled(seed);
 
-        const bool waitsForPlay = chance.Between(0, 4) > 0;
-        while (waitsForPlay && witness.frame == frameBefore) {
+        const int frames = chance.Below(5) == 0 ? 0 : chance.Between(1, 2 * FramesPerAutosave);
+        while (witness.frame < frameBefore + frames) {
             ASSERT_EQ(waitpid(child, nullptr, WNOHANG), 0) << "the game ended before it played";
             std::this_thread::sleep_for(1ms);
         }
-        std::this_thread::sleep_for(chance.Value() * (waitsForPlay ? 300ms : 100ms));
+        std::this_thread::sleep_for(chance.Value() * 100ms);
         kill(child, SIGKILL);
         int ending = 0;
         waitpid(child, &ending, 0);
@@ -138,6 +140,7 @@ TEST_F(KillTest, EachRestartLoadsEveryRecordAtMostOneAutosaveOld) {
         SCOPED_TRACE(Text::Format("kill {0}", number));
         ASSERT_NO_FATAL_FAILURE(PlayAndKill(chance));
         insideAWrite += std::filesystem::exists(dataFolder.PathOf("prefs.json.tmp"));
+        Log::SetFilter(LogLevel::Info);
         Restart();
         ASSERT_NO_FATAL_FAILURE(StartMap("Map_01"));
         ExpectEveryRecord();

@@ -13,6 +13,11 @@ constexpr const char* PassKey = "LevelPassData";
 constexpr const char* WorldMapKey = "WorldMapData";
 constexpr const char* InventoryKey = "InventoryData";
 
+/// Play never leaves an amount below zero, and might never pay off one that a damaged record holds.
+void ForgiveDebt(auto& amount) {
+    if (amount < 0) amount = 0;
+}
+
 }  // namespace
 
 void GameManager::LoadRecords() {
@@ -22,6 +27,13 @@ void GameManager::LoadRecords() {
     PassDataItemList = passData.ClaimedRows();
     worldMapData = SaveSystem::LoadData<WorldMapData>(WorldMapKey).value_or(WorldMapData());
     inventoryData = SaveSystem::LoadData<InventoryData>(InventoryKey).value_or(InventoryData());
+
+    ForgiveDebt(sceneData.Money);
+    ForgiveDebt(passData.PassExp);
+    ForgiveDebt(inventoryData.Gem);
+    if (sceneData.IngredientList) {
+        for (auto& [kind, amount] : *sceneData.IngredientList) ForgiveDebt(amount);
+    }
 }
 
 void GameManager::SaveGameData() const {

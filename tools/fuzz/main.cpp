@@ -13,9 +13,9 @@ const Fuzz::Target* chosen = nullptr;
 
 /// Changing bytes seldom turns a number into one at the edge of its type, and leaves the JSON around it whole.
 bool MakeANumberExtreme(std::string& text, Engine::Generator& chance) {
-    constexpr const char* Extremes[] = {"0",           "-1",         "7",          "999",     "100000", "2147483647",
-                                        "-2147483648", "2147483646", "4294967296", "1e-40",   "3e38",   "-3e38",
-                                        "1e308",       "null",       "9223372036854775807",   "-9223372036854775808"};
+    constexpr const char* Extremes[] = {
+        "0",          "-1",    "7",    "999",   "100000", "2147483647", "-2147483648",         "2147483646",
+        "4294967296", "1e-40", "3e38", "-3e38", "1e308",  "null",       "9223372036854775807", "-9223372036854775808"};
     const size_t start = text.find_first_of("-0123456789", chance.Between(0, static_cast<int>(text.size())));
     if (start == text.npos) return false;
     const size_t end = text.find_first_not_of("-0123456789.e", start);

@@ -1,9 +1,9 @@
 #include "game/UI/ListItem/ListItemDailyItem.h"
 
 #include "engine/Core/Text.h"
+#include "engine/Platform/PrefsBatch.h"
 #include "engine/UI/Controls/Button.h"
 #include "engine/UI/Label.h"
-#include "engine/Platform/PrefsBatch.h"
 #include "game/Datas/DailyRewardRecord.h"
 #include "game/Managers/SoundManager.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/Core/Text.h"
+#include "engine/Platform/PrefsBatch.h"
 #include "engine/UI/Controls/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
-#include "engine/Platform/PrefsBatch.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/SoundManager.h"
 

@@ -146,8 +146,9 @@ TEST_F(KillTest, EachRestartLoadsEveryRecordAtMostOneAutosaveOld) {
         ExpectEveryRecord();
         witness.frame = Stamp();
     }
-    std::cout << Text::Format("{0} kills, {1} of them while prefs.json was written; {2} frames played, {3} steps bought\n", kills,
-                              insideAWrite, Stamp(), Game().UnlockCount());
+    std::cout << Text::Format(
+        "{0} kills, {1} of them while prefs.json was written; {2} frames played, {3} steps bought\n", kills,
+        insideAWrite, Stamp(), Game().UnlockCount());
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 #include <map>
 #include <sstream>
 
+#include "../Rules/RulesTest.h"
 #include "engine/Core/Files.h"
 #include "services/Journal.h"
-#include "../Rules/RulesTest.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tools/drive/Driver.h"

@@ -104,6 +104,15 @@ TEST_F(RecordsTest, NumbersOutOfRangeDoNoHarm) {
     EXPECT_EQ(Game().UnlockCount(), 1);
 }
 
+TEST_F(RecordsTest, NegativeAmountsCountAsNothing) {
+    Prefs::SetString("Map_09", R"({"Money":-9000000000,"IngredientList":{"CROP_1":-5000}})");
+    Prefs::SetString("LevelPassData", R"({"PassExp":-2147483648})");
+    Prefs::SetString("InventoryData", R"({"Gem":-1})");
+    StartMap();
+    EXPECT_THAT((std::vector<std::int64_t>{Game().GetMoney(), Carrots(), Game().PassExp(), Game().PlayerGem()}),
+                testing::Each(0));
+}
+
 TEST_F(RecordsTest, ARestartRestoresTheGame) {
     StartMap();
     BuyNextStep();

@@ -79,7 +79,7 @@ void StreetStrategy::WatchChain(Pilot& pilot, const std::vector<UnlockableItem>&
             if (bought() != index) return;
             pilot.NotePurchase(Text::Format("{0} {1}: {2} for {3}, pass experience {4}", name, index + 1,
                                             step.unlockable->Object().Name(), step.price,
-                                            GameManager::Instance()->PassExp() + step.passExp));
+                                            std::int64_t{GameManager::Instance()->PassExp()} + step.passExp));
         });
     }
 }

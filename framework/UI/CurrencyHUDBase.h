@@ -57,18 +57,20 @@ protected:
     /// The least seconds between two pulses of the icon, and between two buzzes.
     virtual float Interval_Anim() const { return 0.1f; }
     virtual float Interval_Haptic() const { return 0.1f; }
+    // NOLINTBEGIN(bugprone-reserved-identifier): the studio's names for these hooks
     virtual void _Awake() {}
     virtual void _OnDestroy() = 0;
     virtual void _OnEnable() {}
     virtual void _OnDisable() {}
     virtual void _Start() = 0;
     virtual void _OnAbsorbParticle() = 0;
+    virtual void _ApplyValue_ForUI(const Value& value) = 0;
+    // NOLINTEND(bugprone-reserved-identifier)
     virtual void PlayIconAnim();
     virtual void PlayHaptic() = 0;
     /// Subscribes to the currency's change event, with this counter as the owner; the other undoes that.
     virtual void RegistEvent(Callback callback) = 0;
     virtual void UnregistEvent() = 0;
-    virtual void _ApplyValue_ForUI(const Value& value) = 0;
     virtual Value GetCurrencyValue_FromUserData() = 0;
     virtual std::string ValueToString(const Value& value) const;
 

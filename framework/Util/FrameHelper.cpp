@@ -16,6 +16,7 @@ using namespace Engine;
 
 namespace {
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the studio's name for it
 class _Comp : public Component {
 public:
     /// 0 for no average.

@@ -21,6 +21,7 @@ constexpr Color _colors[] = {Color::FromRgb(0xFFEB04), Color::FromRgb(0x00FFFF),
                              Color::FromRgb(0xFF00FF), Color::FromRgb(0xFFFFFF), Color::FromRgb(0x0000FF)};
 
 /// Has the overlay drawn for as long as it is enabled.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the studio's name for it
 class _Printer : public Component {
     void OnEnable() override {
         Global<ImmediateLabels>().OnDraw.Subscribe(

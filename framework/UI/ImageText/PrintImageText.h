@@ -22,6 +22,7 @@ public:
     /// With two decimals.
     void PrintText(float value);
     /// Prints from the preview's pools.
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the studio's name for it
     void _PrintTextOnEditorForTest(float value);
     void HideText();
 

@@ -64,6 +64,7 @@ private:
         std::vector<T_Group> groups = Engine::EnumValues<T_Group>();
         std::ranges::sort(groups);
         std::vector<std::string> names;
+        names.reserve(groups.size());
         for (const T_Group group : groups) names.push_back(Engine::Text::Of(group));
         return names;
     }

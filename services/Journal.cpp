@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/Core/Fields.h"
+#include "engine/Core/JsonText.h"
 #include "engine/Core/JsonTree.h"
 #include "engine/Core/Log.h"
 #include "engine/Platform/DataFolder.h"
@@ -16,8 +17,22 @@
 namespace Services {
 namespace {
 
-std::string Named(std::string_view name, const std::string& json) {
-    return Engine::WriteJson(name) + ':' + json;
+constexpr size_t UsualLength = 512;  // of a line
+
+std::string Named(std::string_view name, std::string_view json) {
+    std::string member;
+    member.reserve(name.size() + json.size() + 3);
+    member.append(Engine::QuoteJson(name)).append(":").append(json);
+    return member;
+}
+
+std::string LineOf(std::string_view service, std::string_view call, const Args& args) {
+    std::string line;
+    line.reserve(UsualLength);
+    line.append(R"({"service":)").append(Engine::QuoteJson(service));
+    line.append(R"(,"call":)").append(Engine::QuoteJson(call));
+    line.append(R"(,"args":)").append(args.ToJson()).append("}\n");
+    return line;
 }
 
 /// The file's new size, or a negative number on failure. What a full disk took of the line is cut off again.
@@ -33,9 +48,9 @@ off_t Append(const std::string& path, const std::string& line) {
 
 }  // namespace
 
-Arg::Arg(std::string_view name, std::string_view text) : member(Named(name, Engine::WriteJson(text))) {}
-Arg::Arg(std::string_view name, bool flag) : member(Named(name, Engine::WriteJson(flag))) {}
-Arg::Arg(std::string_view name, std::int64_t number) : member(Named(name, Engine::WriteJson(number))) {}
+Arg::Arg(std::string_view name, std::string_view text) : member(Named(name, Engine::QuoteJson(text))) {}
+Arg::Arg(std::string_view name, bool flag) : member(Named(name, flag ? "true" : "false")) {}
+Arg::Arg(std::string_view name, std::int64_t number) : member(Named(name, std::to_string(number))) {}
 Arg::Arg(std::string_view name, float number) : member(Named(name, Engine::ToJson(number))) {}
 Arg::Arg(std::string_view name, double number) : member(Named(name, Engine::WriteJson(number))) {}
 Arg::Arg(std::string_view name, const Args& nested) : member(Named(name, nested.ToJson())) {}
@@ -45,12 +60,13 @@ Args::Args(std::initializer_list<Arg> list) {
 }
 
 void Args::Add(const Arg& arg) {
+    members.reserve(UsualLength);
     if (!members.empty()) members += ',';
     members += arg.Member();
 }
 
 void Journal::Record(std::string_view service, std::string_view call, const Args& args) {
-    const std::string line = Args{{"service", service}, {"call", call}, {"args", args}}.ToJson() + '\n';
+    const std::string line = LineOf(service, call, args);
     const std::string path = Engine::DataFolder::PathOf(FileName);
 
     static std::mutex mutex;

@@ -115,6 +115,7 @@ void Animator::OnDisable() {
 
 void Animator::Prepare() const {
     if (!values.empty() || !playbacks.empty()) return;
+    values.reserve(controller->parameters.size());
     for (const AnimatorController::Parameter& parameter : controller->parameters) values.push_back(parameter.initial);
     playbacks.resize(controller->layers.size());
 }

@@ -6,9 +6,11 @@
 
 #include <glm/matrix.hpp>
 
+#include "engine/Assets/Asset.h"
 #include "engine/Assets/Assets.h"
 #include "engine/Assets/Palette.h"
 #include "engine/Assets/Shapes/ShapeReader.h"
+#include "engine/Assets/UnusedAssets.h"
 #include "engine/Core/Color.h"
 #include "engine/Core/Fields.h"
 #include "engine/Core/JsonTree.h"
@@ -27,6 +29,19 @@ constexpr float KerbOutline = 0.35f;
 
 constexpr std::string_view PartKeys[] = {"color", "surface", "outline", "shadow", "detail", "sides", "faceted",
                                          "parts", "name",    "joint",   "pivot",  "on",     "model"};
+
+/// Kept as an asset, because a file is the base or a part of many models.
+struct ModelFile {
+    ReadContext context;
+    Json json;
+
+    static ModelFile Load(const std::string& path) {
+        NeverRelease(typeid(ModelFile));
+        return {ReadContext(path), Assets::ReadJson(path)};
+    }
+
+    FieldReader Root() const { return {json, context}; }
+};
 
 /// What a part takes over from the one that it is in, or on.
 struct Frame {
@@ -122,24 +137,15 @@ public:
     }
 
 private:
-    struct File {
-        ReadContext context;
-        Json json;
-    };
-
     /// Beside "model", the colours are for that model.
     static std::optional<FieldReader> OwnColors(const FieldReader& root) {
         return root.Find("model") ? std::nullopt : root.Find("colors");
     }
 
-    FieldReader Open(const FieldReader& name) {
+    static FieldReader Open(const FieldReader& name) {
         const std::string path = "models/" + name.Text() + ".json";
-        if (!files.contains(path)) {
-            if (!Assets::Locate(path)) name.Fail("there is no " + path);
-            files.emplace(path, File{ReadContext(path), Assets::ReadJson(path)});
-        }
-        const File& file = files.at(path);
-        return {file.json, file.context};
+        if (!CachedAsset(typeid(ModelFile), path) && !Assets::Locate(path)) name.Fail("there is no " + path);
+        return Asset<ModelFile>::Load(path)->Root();
     }
 
     void ReadPart(Layers layers, Frame frame, Scope& scope, bool isRoot) {
@@ -218,7 +224,6 @@ private:
         if (const auto sides = in.Find("sides")) part.sides = static_cast<int>(sides->Integer(3, 64));
     }
 
-    std::map<std::string, File> files;
     std::map<const Json*, std::shared_ptr<const Primitive>> shapes;
 };
 

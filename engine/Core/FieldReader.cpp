@@ -10,6 +10,15 @@
 #include "engine/Core/Text.h"
 
 namespace Engine {
+namespace {
+
+/// Out of line, so that a check which holds costs a comparison and no more.
+[[noreturn, gnu::noinline]] void FailExpecting(const FieldReader& field, std::string_view what) {
+    constexpr size_t LongestQuote = 60;
+    field.Fail(Text::Format("expected {0}, found {1}", what, WriteJson(field.Tree()).substr(0, LongestQuote)));
+}
+
+}  // namespace
 
 Tracked& ReadContext::Resolve(const FieldReader& field, std::string_view, const ReferenceKind&) const {
     field.Fail("only a scene or a template can refer to an object");
@@ -86,8 +95,10 @@ FieldReader FieldReader::Member(size_t position) const {
 }
 
 std::optional<FieldReader> FieldReader::Find(std::string_view name) const {
-    for (size_t i = 0; i < MemberCount(); ++i) {
-        if (const FieldReader member = Member(i); member.key == name) return member;
+    const size_t count = MemberCount();
+    const auto* members = json->get_ref<const Json::object_t&>().data();
+    for (size_t i = 0; i < count; ++i) {
+        if (members[i].first == name) return Member(i);
     }
     return std::nullopt;
 }
@@ -106,8 +117,7 @@ FieldReader FieldReader::Inner(const Json& value, std::string_view name, size_t 
 }
 
 void FieldReader::Expect(bool holds, std::string_view what) const {
-    constexpr size_t LongestQuote = 60;
-    if (!holds) Fail(Text::Format("expected {0}, found {1}", what, WriteJson(*json).substr(0, LongestQuote)));
+    if (!holds) FailExpecting(*this, what);
 }
 
 std::string FieldReader::Path() const {
@@ -146,11 +156,14 @@ FieldWriter FieldWriter::Append() const {
 }
 
 void FieldWriter::BeginRecord() const {
+    // A record that grows copies all that it holds, since its keys cannot be moved.
+    constexpr size_t UsualCount = 16;
     *json = Json::object();
+    json->get_ref<Json::object_t&>().reserve(UsualCount);
 }
 
 FieldWriter FieldWriter::Member(std::string_view name) const {
-    return FieldWriter((*json)[std::string(name)]);
+    return FieldWriter((*json)[name]);
 }
 
 std::string TypeName(const std::type_info& type) {

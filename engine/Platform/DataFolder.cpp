@@ -55,7 +55,10 @@ const std::string& DataFolder::Path() {
 }
 
 std::string DataFolder::PathOf(std::string_view name) {
-    return (Path() + '/').append(name);
+    std::string path;
+    path.reserve(Path().size() + 1 + name.size());
+    path.append(Path()).append("/").append(name);
+    return path;
 }
 
 }  // namespace Engine

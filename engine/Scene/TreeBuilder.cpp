@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/Assets/Assets.h"
+#include "engine/Assets/UnusedAssets.h"
 #include "engine/Core/JsonTree.h"
 #include "engine/Core/Text.h"
 #include "engine/Scene/Layers.h"
@@ -54,6 +55,7 @@ void ReadFields(Component& component, const FieldReader& record, const std::vect
 }  // namespace
 
 Document Document::Load(const std::string& file) {
+    NeverRelease(typeid(Document));
     return {file, std::make_shared<Json>(Assets::ReadJson(file))};
 }
 

@@ -43,6 +43,8 @@ Object& World::NewObject(std::string name, Object* parent) {
 }
 
 Component& World::NewComponent(Object& object, const ComponentType& type) {
+    constexpr size_t UsualCount = 4;
+    object.components.reserve(UsualCount);
     Component* component = type.create();
     component->object = &object;
     component->kind = &type;

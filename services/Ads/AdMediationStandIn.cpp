@@ -65,6 +65,7 @@ void AdMediationStandIn::StartLoad(const Slot& slot) {
         if (!wantedBy.IsAlive()) return;
         const auto& [format, unit] = slot;
         if (!succeeded) return Notify(callbacks[format].loadFailed, AdInfo{.adUnitId = unit}, loadError);
+        HouseAd::Load(format);
         loaded.insert(slot);
         Notify(callbacks[format].loaded, InfoOf(unit));
         if (const auto filled = views.find(slot); filled != views.end()) Refresh(slot, filled->second);

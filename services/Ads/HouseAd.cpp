@@ -17,8 +17,12 @@ using namespace Engine;
 
 ENGINE_COMPONENT(HouseAd)
 
+const HouseAd& HouseAd::Load(AdFormat format) {
+    return Templates::Load(Text::Format("HouseAds/House{0}", format)).RequireComponent<HouseAd>();
+}
+
 HouseAd& HouseAd::Create(AdFormat format) {
-    return Instantiate(Templates::Load(Text::Format("HouseAds/House{0}", format))).RequireComponent<HouseAd>();
+    return Instantiate(Load(format));
 }
 
 void HouseAd::OnCreate() {

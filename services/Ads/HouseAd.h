@@ -20,6 +20,8 @@ public:
     Engine::Event<> OnWatched;
     Engine::Event<> OnClosed;
 
+    /// The template, read ahead of its showing so that the game does not hitch then.
+    static const HouseAd& Load(AdFormat format);
     /// Puts a new ad of the format on screen, from its template under "HouseAds".
     static HouseAd& Create(AdFormat format);
 

@@ -30,9 +30,11 @@ void Follow(Object& item, Vec3 position, Quat rotation, float rate) {
 }  // namespace
 
 void StackColumn::Push(StackItem& item) {
+    constexpr size_t UsualHeight = 4;
     const Vec3 top = Object().Position() + Axis::Up * (static_cast<float>(Count()) * item.HeightOffset());
     Tweens::Kill(item.Object());
     Tweens::Jump(item.Object(), top, jumpPower, 1, JumpTime);
+    stack.reserve(UsualHeight);
     stack.emplace_back(item);
 }
 

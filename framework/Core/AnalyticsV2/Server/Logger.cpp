@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/Core/Global.h"
+#include "engine/Core/JsonText.h"
 #include "engine/Core/JsonTree.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Text.h"
@@ -84,8 +85,8 @@ private:
 /// A value as JSON; empty for one that is left out.
 struct ValueWriter {
     std::string operator()(std::monostate) const { return {}; }
-    std::string operator()(const std::string& text) const { return Engine::WriteJson(text); }
-    std::string operator()(std::int64_t number) const { return Engine::WriteJson(Text::Of(number)); }
+    std::string operator()(const std::string& text) const { return Engine::QuoteJson(text); }
+    std::string operator()(std::int64_t number) const { return Engine::QuoteJson(Text::Of(number)); }
     std::string operator()(auto value) const { return std::isfinite(value) ? Text::Lower(Text::Of(value)) : ""; }
 };
 
@@ -93,7 +94,7 @@ void AppendValue(std::string& members, const std::string& key, const Core::Analy
     const std::string json = std::visit(ValueWriter(), value);
     if (json.empty()) return;
     if (!members.empty()) members += ',';
-    members += Engine::WriteJson(key) + ':' + json;
+    members.append(Engine::QuoteJson(key)).append(":").append(json);
 }
 
 std::string RecordToJson(const auto& record) {

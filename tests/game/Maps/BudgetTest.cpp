@@ -1,0 +1,44 @@
+#include "MapTest.h"
+
+namespace {
+
+using namespace Engine;
+
+using BudgetTest = EachMapTest;
+
+TEST_P(BudgetTest, AMapAtItsBusiestKeepsToItsDrawsTrianglesAndAllocations) {
+    constexpr float Spacing = 7;
+    Drive::StartBusyMap(driver, GetParam());
+
+    driver.TakeTally();
+    driver.Wait(60);
+    const Drive::Driver::Tally minute = driver.TakeTally();
+    // The address sanitizer's build recycles no memory.
+    if (!__has_feature(address_sanitizer)) EXPECT_LE(minute.allocations, minute.frames);
+    driver.Run("tap AdClose\nwait 1");  // the minute was one of the dear ones, with an ad in it
+
+    const Drive::DearestView dearest = Drive::SurveyViews({720, 1280}, Spacing);
+    EXPECT_GT(dearest.views, 20);
+    EXPECT_LE(dearest.draws, 150);
+    EXPECT_LE(dearest.triangles, 150'000) << "at " << dearest.place.x << ", " << dearest.place.z;
+}
+
+INSTANTIATE_TEST_SUITE_P(, BudgetTest, testing::ValuesIn(Drive::StreetMaps), EachMapTest::Name);
+
+TEST_F(MapTest, TravellingLeavesNothingBehind) {
+    for (const char* map : Drive::StreetMaps) Drive::StartFullMap(driver, map);
+    // Counted on arrival, before chance has filled the streets.
+    const auto goRound = [this] {
+        std::vector<int> objects;
+        for (const std::string map : Drive::StreetMaps) {
+            driver.Run("play 10\ntravel " + map);
+            objects.push_back(Scenes::ObjectCount());
+        }
+        return objects;
+    };
+    goRound();
+    const std::vector<int> settled = goRound();
+    EXPECT_EQ(goRound(), settled);
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#include "MapTest.h"
+#include "app/Boot.h"
+
+namespace {
+
+using PlayThroughTest = MapTest;
+
+TEST_F(PlayThroughTest, ANewPlayerBuysEverythingOnAllThreeMaps) {
+    if (__has_feature(address_sanitizer)) GTEST_SKIP() << "Hours of play take too long under the sanitizers";
+    Boot::Start(Boot::Game::Street);
+    driver.Run(R"(await Map_01
+                  play done
+                  travel Map_02
+                  play done
+                  travel Map_03
+                  play done)");
+}
+
+}  // namespace

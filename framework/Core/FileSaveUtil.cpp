@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "engine/Core/CallStack.h"
 #include "engine/Core/Files.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Text.h"
@@ -35,7 +34,7 @@ bool Attempt(std::string_view prefix, Work work) {
         work();
         return true;
     } catch (const std::exception& error) {
-        Log::Error(Text::Format("{0}{1}\n\n{2}", prefix, error.what(), CallStack()));
+        Log::Error(std::string(prefix) + error.what());
         return false;
     }
 }

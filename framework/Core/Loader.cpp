@@ -87,7 +87,7 @@ void Loader::OnDisable() {
 void Loader::OnDestroy() {
     Say("OnDestroy", "Begin");
     if (BuildSetting::IS_DEV()) return;
-    const std::string version(Application::Version());
+    const std::string& version = Application::Version();
     if (Text::ParseInt(Text::Split(version, '.').back()) != 0) {
         AnalyticsV2::AnalyticsSender::CustomEvent().Send("last_promo_fail", {{"version", version}});
     }

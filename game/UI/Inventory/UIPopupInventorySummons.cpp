@@ -1,4 +1,5 @@
 #include "engine/Core/Text.h"
+#include "engine/Platform/PrefsBatch.h"
 #include "engine/UI/Image.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/SoundManager.h"
@@ -46,6 +47,7 @@ void UIPopupInventory::SummonForGems(Chest chest, int price) {
 void UIPopupInventory::SummonForVideo(Chest chest) {
     const auto onAnswer = [popup = Ref<UIPopupInventory>(this), chest](bool watched) {
         if (!watched) return;
+        const Prefs::Batch batch;
         if (chest == Chest::Big && !Summon::CountVideo()) {
             if (popup) popup->RefreshSummons();
             return;

@@ -2,8 +2,10 @@
 
 #include "engine/Core/Text.h"
 #include "engine/Platform/Prefs.h"
+#include "engine/Platform/PrefsBatch.h"
 #include "engine/UI/Controls/Button.h"
 #include "engine/UI/Label.h"
+#include "game/Datas/RewardItemInfo.h"
 #include "game/Managers/GameManager.h"
 
 using namespace Engine;
@@ -22,8 +24,9 @@ void ListItemSNS::OnClickFollow() {
     SNSLinker::TryOpenSNS(type);
     // Another screen may have paid for the channel since this one was drawn.
     if (!IsFollowed()) {
+        const Prefs::Batch batch;
         Prefs::SetInt(FollowedKey(), 1);
-        GameManager::Instance()->AdjustMoney(SNSLinker::GetRewardAmount(type));
+        RewardItemInfo{CurrencyType::Money, SNSLinker::GetRewardAmount(type)}.Pay();
         GameManager::Instance()->SaveGameData();
     }
     UpdateItem();

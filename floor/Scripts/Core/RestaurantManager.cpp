@@ -62,7 +62,7 @@ void RestaurantManager::LoadRecord() {
     data = SaveSystem::LoadData<RestaurantData>(restaurantID)
                .value_or(RestaurantData{.RestaurantID = restaurantID, .Money = startingMoney});
     // A stored number can be anything.
-    data.Money = std::clamp(data.Money, INT64_MIN / 2, INT64_MAX / 2);
+    data.Money = std::clamp<std::int64_t>(data.Money, 0, INT64_MAX / 2);
     data.UnlockCount = std::clamp(data.UnlockCount, 0, StepCount());
     for (const Upgrade upgrade : EnumValues<Upgrade>()) {
         data.*LevelField(upgrade) = std::clamp(GetUpgradeLevel(upgrade), 0, MaxUpgradeLevel);

@@ -10,6 +10,7 @@
 #include "engine/Core/Files.h"
 #include "engine/Platform/DataFolder.h"
 #include "engine/Platform/Prefs.h"
+#include "engine/Platform/PrefsBatch.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -77,6 +78,22 @@ TEST_F(PrefsTest, SavesOnlyChangesAndKeepsThemThroughAFailure) {
     }
     Restart();
     EXPECT_EQ(Prefs::GetInt("money"), 2);
+}
+
+TEST_F(PrefsTest, NothingIsWrittenUntilTheOutermostBatchEnds) {
+    {
+        const Prefs::Batch outer;
+        {
+            const Prefs::Batch inner;
+            Prefs::SetInt("gems", 5);
+            Prefs::Save();
+        }
+        EXPECT_FALSE(Files::Exists(DataFolder::PathOf("prefs.json")));
+        Prefs::SetInt("claimed", 1);
+    }
+    Prefs::Load();
+    EXPECT_EQ(Prefs::GetInt("gems"), 5);
+    EXPECT_EQ(Prefs::GetInt("claimed"), 1);
 }
 
 TEST_F(PrefsTest, EachUnreadableFileIsSetAsideAndTheLastGoodCopyUsed) {

@@ -15,5 +15,8 @@ public:
     ~SingletonBase() override { instance = nullptr; }
 
 private:
+    friend T;
+    SingletonBase() = default;
+
     static inline Engine::Ref<T> instance;
 };

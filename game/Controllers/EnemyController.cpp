@@ -13,6 +13,7 @@
 #include "game/Controllers/PlayerController.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/PoolManager.h"
+#include "game/Utils/Countdown.h"
 #include "game/Utils/DebugKey.h"
 
 // Its life outside a fight. The fight is in EnemyControllerBattle.cpp.
@@ -64,7 +65,7 @@ void EnemyController::OnFrame() {
     animator->SetBool("isWalking", LengthSquared(agent->Velocity()) > 0.1f);
     if (isTrapTarget) return;
 
-    if (!IsBattle() && (patrolTimer -= Time::Delta()) < 0) {
+    if (!IsBattle() && CountDown(patrolTimer, 0)) {
         patrolTimer = Random().Range(patrolTimeMin, patrolTimeMax);
         Patrol();
     }

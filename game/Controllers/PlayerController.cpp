@@ -111,13 +111,18 @@ void PlayerController::UpdateStats() {
     const auto gain = [&level](StatType stat, float perLevel) { return perLevel * static_cast<float>(level(stat)); };
     const auto bonus = [this](StatType stat) { return game ? game->GetEquippedItemStat(stat) : 0; };
 
-    moveSpeed =
-        baseSpeed + gain(StatType::MoveSpeed, Config::SpeedMultiplier) + bonus(StatType::MoveSpeed) + buffMoveSpeed;
+    moveSpeed = baseSpeed + gain(StatType::MoveSpeed, Config::SpeedMultiplier) + bonus(StatType::MoveSpeed) +
+                buffMoveSpeed + extraSpeed;
     capacity = baseCapacity + Config::CapacityMultiplier * level(StatType::Capacity) +
                TruncateToInt(bonus(StatType::Capacity)) + buffCapacity;
     damage = (baseAttackDamage + gain(StatType::Damage, Config::DamageMultiplier)) * (1 + bonus(StatType::Damage));
     const float hp = (baseHp + gain(StatType::Hp, Config::HpMultiplier)) * (1 + bonus(StatType::Hp));
     currentHp += hp - std::exchange(maxHp, hp);
+}
+
+void PlayerController::SetExtraSpeed(float value) {
+    extraSpeed = value;
+    UpdateStats();
 }
 
 void PlayerController::ApplyBuff(ItemType type) {

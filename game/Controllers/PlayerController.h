@@ -33,6 +33,8 @@ public:
     float MoveSpeed() const { return moveSpeed; }
     /// Works the stats out anew from levels, equipment and buffs.
     void UpdateStats();
+    /// Metres per second on top of all else, for a scene with upgrades of its own.
+    void SetExtraSpeed(float value);
     /// A second buff of a kind adds nothing, and ends with the first.
     void ApplyBuff(ItemType type);
 
@@ -108,6 +110,7 @@ private:
     int capacity = 0;
     float damage = 0;
     float moveSpeed = 0;
+    float extraSpeed = 0;
     float buffMoveSpeed = 0;
     int buffCapacity = 0;
     Engine::Vec3 movement{0};  // the joystick's direction on the ground, or zero

@@ -44,6 +44,7 @@ void RestaurantManager::OnFirstFrame() {
     ListPlaces();
     ReplayChain();
     UpdateUnlockableBuyer();
+    UpdatePlayerSpeed();
     AudioManager::Instance()->PlayBGM(backgroundMusic);
 }
 

@@ -90,6 +90,7 @@ private:
     void Save() const;
     void ListPlaces();
     void ReplayChain();
+    void UpdatePlayerSpeed() const;
     int StepCount() const { return static_cast<int>(unlockables.size()); }
     /// Null for a value outside the enumeration.
     static int RestaurantData::* LevelField(Upgrade upgrade);

@@ -3,10 +3,13 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Render/ParticleSystem.h"
+#include "engine/Scene/Scenes.h"
 #include "floor/Scripts/Core/AudioManager.h"
 #include "floor/Scripts/Core/RestaurantManager.h"
 #include "floor/Scripts/Interactables/UnlockableBuyer.h"
 #include "floor/Scripts/Unlockables/Unlockable.h"
+#include "game/Common/Config.h"
+#include "game/Controllers/PlayerController.h"
 
 namespace Pebblewick::Tinderfall {
 
@@ -79,12 +82,19 @@ bool RestaurantManager::CanPurchase(Upgrade upgrade) const {
     return GetUpgradeLevel(upgrade) < MaxUpgradeLevel && GetMoney() >= GetUpgradePrice(upgrade);
 }
 
+void RestaurantManager::UpdatePlayerSpeed() const {
+    if (auto* player = Scenes::FindFirst<PlayerController>()) {
+        player->SetExtraSpeed(Config::SpeedMultiplier * static_cast<float>(data.PlayerSpeed));
+    }
+}
+
 void RestaurantManager::PurchaseUpgrade(Upgrade upgrade) {
     const auto level = LevelField(upgrade);
     if (!level) return;
     AdjustMoney(-GetUpgradePrice(upgrade));
     ++(data.*level);
     if (upgrade == Upgrade::EmployeeAmount) SpawnEmployee();
+    if (upgrade == Upgrade::PlayerSpeed) UpdatePlayerSpeed();
     AudioManager::Instance()->PlaySFX(AudioID::Kaching);
     Save();
     OnUpgrade.Raise();

@@ -4,7 +4,7 @@
 
 namespace Pebblewick::Tinderfall {
 
-/// What the upgrade desk sells.
+/// What a floor keeps levels of. The desk does not offer PlayerCapacity, since the chef carries nothing here.
 enum class Upgrade { EmployeeSpeed, EmployeeCapacity, EmployeeAmount, PlayerSpeed, PlayerCapacity, Profit };
 ENGINE_ENUM(Upgrade, EmployeeSpeed, EmployeeCapacity, EmployeeAmount, PlayerSpeed, PlayerCapacity, Profit)
 

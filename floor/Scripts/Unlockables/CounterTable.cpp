@@ -2,9 +2,11 @@
 
 #include "engine/Scene/Scenes.h"
 #include "engine/Scene/Templates.h"
+#include "floor/Scripts/Core/RestaurantManager.h"
 #include "floor/Scripts/Core/Waypoints.h"
 #include "floor/Scripts/Interactables/ObjectStack.h"
 #include "floor/Scripts/Interactables/WorkingSpot.h"
+#include "floor/Scripts/UI/OrderInfo.h"
 #include "floor/Scripts/Unlockables/Seating.h"
 #include "game/Component/Stack/FoodStackItem.h"
 #include "game/Controllers/CustomerController.h"
@@ -24,6 +26,7 @@ void CounterTable::OnFirstFrame() {
 void CounterTable::OnFrame() {
     HandleCustomerSpawn();
     HandleFoodServing();
+    ShowOrder();
 }
 
 bool CounterTable::HasOrder() const {
@@ -51,6 +54,15 @@ void CounterTable::HandleFoodServing() {
     customers.pop_front();
     isFirstServed = false;
     UpdateQueuePositions();
+}
+
+void CounterTable::ShowOrder() const {
+    OrderInfo& orderInfo = RestaurantManager::Instance()->FoodOrderInfo();
+    if (HasOrder() || isFirstServed) {
+        orderInfo.ShowInfo(FirstCustomer().Object(), FirstCustomer().OrderCount());
+    } else {
+        orderInfo.HideInfo();
+    }
 }
 
 Seating* CounterTable::CheckAvailableSeating() const {

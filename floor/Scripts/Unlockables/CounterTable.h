@@ -24,6 +24,7 @@ private:
 
     void HandleCustomerSpawn();
     void HandleFoodServing();
+    void ShowOrder() const;
     CustomerController& FirstCustomer() const { return *customers.front(); }
     /// A table that others already wait at, else any clean and empty one, else null.
     Seating* CheckAvailableSeating() const;

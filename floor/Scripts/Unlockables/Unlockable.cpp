@@ -1,6 +1,7 @@
 #include "floor/Scripts/Unlockables/Unlockable.h"
 
 #include "engine/Animation/Tween.h"
+#include "floor/Scripts/Core/RestaurantManager.h"
 #include "floor/Scripts/Unlockables/UpgradeableMesh.h"
 
 namespace Pebblewick::Tinderfall {
@@ -11,12 +12,19 @@ ENGINE_COMPONENT(Unlockable)
 
 void Unlockable::OnCreate() {
     upgradeableMeshes = Object().GetComponentsInChildren<UpgradeableMesh>(Search::IncludeInactive);
+    if (lot) lot->SetParent(Object().Parent());
     Object().SetActive(false);
+}
+
+void Unlockable::Appear() {
+    if (lot) lot->SetActive(false);
+    Object().SetActive(true);
+    RestaurantManager::Instance()->OnUpgrade.Subscribe(this, &Unlockable::UpdateStats);
 }
 
 void Unlockable::Unlock(bool animate) {
     if (++unlockLevel == 1) {
-        Object().SetActive(true);
+        Appear();
     } else {
         for (const auto& mesh : upgradeableMeshes) mesh->ApplyUpgrade(unlockLevel);
     }

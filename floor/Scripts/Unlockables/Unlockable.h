@@ -23,15 +23,18 @@ public:
 protected:
     /// An override calls this.
     void OnCreate() override;
-    /// Works its numbers out anew, on every unlock.
+    /// Works its numbers out anew, on every unlock and after every upgrade.
     virtual void UpdateStats() {}
 
 private:
+    void Appear();
+
     Engine::Vec3 buyingPoint{0};
     Engine::Vec3 punchScale{0.1f, 0.2f, 0.1f};
     Engine::Asset<Engine::Sprite> icon;
     Engine::Asset<Engine::Sprite> upgradeIcon;
-    ENGINE_FIELDS(Unlockable, Component, buyingPoint, punchScale, icon, upgradeIcon)
+    Engine::Ref<Engine::Object> lot;  // may be unset; a child that stands in its place until it is bought
+    ENGINE_FIELDS(Unlockable, Component, buyingPoint, punchScale, icon, upgradeIcon, lot)
 
     int unlockLevel = 0;
     std::vector<Engine::Ref<UpgradeableMesh>> upgradeableMeshes;

@@ -55,6 +55,21 @@ TEST_F(NineSliceFillImageTest, TheFillCutsTheSlicesAndTheirPicture) {
     EXPECT_EQ(bar->Measure(0).preferred, 20);
 }
 
+TEST_F(NineSliceFillImageTest, BordersThatDoNotFitMeetAndWithoutThemOneQuadIsCut) {
+    bar->SetPixelsPerUnitMultiplier(0);
+    EXPECT_EQ(bar->PixelsPerUnit(), 0.01f);
+    EXPECT_LT(distance(bar->Mesh().vertices.at(2).position, Vec2(100, 20)), 1e-3f);
+
+    bar->SetFillAmount(0.25f);
+    bar->SetOverrideSprite(Asset<Sprite>::Load("Floor/GaugeShape"));
+    ASSERT_EQ(bar->Mesh().VertexCount(), 4u);
+    EXPECT_EQ(bar->Mesh().vertices[2].position, Vec2(50, 40));
+
+    bar->SetOverrideSprite({});
+    bar->SetSprite({});
+    EXPECT_EQ(bar->Mesh().vertices.at(2).position, Vec2(200, 40)) << "no sprite, no fill";
+}
+
 TEST_F(NineSliceFillImageTest, AnAlphaThresholdRefusesClearAndUnfilledPlaces) {
     bar->SetFillAmount(0.5f);
     EXPECT_TRUE(bar->IsHitAt({1, 1}));

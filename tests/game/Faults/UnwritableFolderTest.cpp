@@ -3,10 +3,10 @@
 #include <sstream>
 
 #include "../Rules/RulesTest.h"
+#include "ReadOnlyFolder.h"
 #include "engine/Core/Files.h"
 #include "services/Journal.h"
 #include "tests/support/FullDisk.h"
-#include "tests/support/ReadOnlyFolder.h"
 #include "tools/drive/Driver.h"
 
 namespace {

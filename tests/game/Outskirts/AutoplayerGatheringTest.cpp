@@ -1,5 +1,5 @@
+#include "OutskirtsTest.h"
 #include "game/Unlockable/SideUnlockableController.h"
-#include "tests/support/OutskirtsTest.h"
 #include "tools/drive/Autoplayer/Street/Animals.h"
 #include "tools/drive/Autoplayer/Street/Work.h"
 

@@ -1,9 +1,9 @@
+#include "OutskirtsTest.h"
 #include "game/Buildings/FishingRod.h"
 #include "game/Component/Stack/GatheredStack.h"
 #include "game/Component/Stack/GatheredStackItem.h"
 #include "game/Controllers/EmployeeController.h"
 #include "game/Interactables/IngredientPile.h"
-#include "tests/support/OutskirtsTest.h"
 
 using namespace Engine;
 

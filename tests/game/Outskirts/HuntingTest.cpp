@@ -1,12 +1,12 @@
 #include <algorithm>
 
+#include "OutskirtsTest.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Render/Highlight.h"
 #include "game/Component/Spawner/EnemySpawner.h"
 #include "game/Component/Stack/GatheredStackItem.h"
 #include "game/UI/HUD/HUDFollowHpBar.h"
-#include "tests/support/OutskirtsTest.h"
 
 using namespace Engine;
 

@@ -1,3 +1,4 @@
+#include "OutskirtsTest.h"
 #include "engine/Render/ModelRenderer.h"
 #include "game/Buildings/Slaughterhouse.h"
 #include "game/Component/Spawner/AnimalSpawner.h"
@@ -5,7 +6,6 @@
 #include "game/Controllers/AnimalController.h"
 #include "game/Interactables/IngredientPile.h"
 #include "game/Interactables/WorkingSpot.h"
-#include "tests/support/OutskirtsTest.h"
 #include "tools/drive/Walker.h"
 
 using namespace Engine;

@@ -1,9 +1,9 @@
+#include "OutskirtsTest.h"
 #include "engine/UI/Label.h"
 #include "framework/Statics/DataBase.h"
 #include "framework/Statics/Model/RemoteConfig.h"
 #include "game/Component/Item/ItemBase.h"
 #include "game/Managers/AdvertisementManager.h"
-#include "tests/support/OutskirtsTest.h"
 
 using namespace Engine;
 using Quillbarn::Statics::RemoteConfig;

@@ -1,9 +1,9 @@
+#include "OutskirtsTest.h"
 #include "game/Buildings/FoodCart.h"
 #include "game/Buildings/Restaurant.h"
 #include "game/Buildings/TableSeat.h"
 #include "game/Component/Stack/FoodStackItem.h"
 #include "game/Unlockable/SideUnlockableController.h"
-#include "tests/support/OutskirtsTest.h"
 
 using namespace Engine;
 using enum RestaurantUpgradeType;

@@ -1,6 +1,6 @@
+#include "OutskirtsTest.h"
 #include "game/Controllers/EmployeeController.h"
 #include "game/Managers/EmployeeManager.h"
-#include "tests/support/OutskirtsTest.h"
 #include "tools/drive/Walker.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "FloorTest.h"
+#include "../FloorTest.h"
 #include "engine/Assets/Settings.h"
 #include "engine/Platform/Input.h"
 #include "engine/UI/Controls/Button.h"
@@ -6,6 +6,7 @@
 #include "floor/Scripts/Interactables/UnlockableBuyer.h"
 #include "floor/Scripts/Unlockables/Unlockable.h"
 #include "framework/BuildTools/BuildSetting.h"
+#include "game/Controllers/PlayerController.h"
 
 namespace Pebblewick::Tinderfall {
 namespace {
@@ -56,6 +57,15 @@ TEST_F(FloorTest, AnUpgradeRowSellsOnlyWhatIsLeftAndCanBePaid) {
 
     Run("walk Bin");
     EXPECT_FALSE(Find("UpgradePanel").IsActive());
+}
+
+TEST_F(FloorTest, TheChefIsFasterAtOnceAndAfterARestart) {
+    Open({.Money = 250, .UnlockCount = Everything});
+    const float speed = Find<PlayerController>("Player").MoveSpeed();
+    Run("walk Desk/Spot\nwait 0.2\ntap PlayerSpeed/Buy");
+    EXPECT_FLOAT_EQ(Find<PlayerController>("Player").MoveSpeed(), speed + 0.2f);
+    StartFromMenu();
+    EXPECT_FLOAT_EQ(Find<PlayerController>("Player").MoveSpeed(), speed + 0.2f);
 }
 
 TEST_F(FloorTest, StoredNumbersOutOfRangeAreHeld) {

@@ -1,4 +1,4 @@
-#include "FloorTest.h"
+#include "../FloorTest.h"
 #include "engine/Core/Time.h"
 #include "floor/Scripts/Controllers/CarController.h"
 #include "floor/Scripts/Core/PoolManagerEx.h"
@@ -37,17 +37,31 @@ TEST_F(StationsTest, AServedGuestWaitsForACleanTableThenEatsAndLeaves) {
     ASSERT_EQ(guests.size(), 10u);
 
     const int order = guests[0]->OrderCount();
+    EXPECT_EQ(TextOf("FoodOrder/Amount"), std::to_string(order));
     Run("walk Counter/Spot\nwait 10");
+    EXPECT_EQ(TextOf("FoodOrder/Amount"), "NO SEAT!");
+    EXPECT_TRUE(Find("FoodOrder").IsActive());
     EXPECT_EQ(food.Count(), 8 - order);
     EXPECT_EQ(Find<MoneyPile>("Counter/Takings").Money() + Floor().GetMoney(), 8 * order);
 
     trash.RemoveObject();
     ASSERT_TRUE(RunUntil([&] { return table.IsSemiFull(); }, 2));
+    EXPECT_FALSE(Find("FoodOrder").IsActive());
     ASSERT_TRUE(RunUntil([&] { return guests[1]->HasOrder(); }));
     const int portions = order + guests[1]->OrderCount();
     ASSERT_TRUE(RunUntil([&] { return !guests[0] && !guests[1]; }, 60));
     EXPECT_EQ(trash.Count(), portions);
     EXPECT_FALSE(table.IsEmpty());
+}
+
+TEST_F(StationsTest, ProfitRaisesTheVeryNextSale) {
+    Open({.UnlockCount = Counter});
+    Floor().PurchaseUpgrade(Upgrade::Profit);
+    Stock("Counter/Stack", "Food", 1);
+    Run("walk Counter/Spot");
+    const MoneyPile& takings = Find<MoneyPile>("Counter/Takings");
+    ASSERT_TRUE(RunUntil([&] { return takings.Money() > 0; }, 30));
+    EXPECT_EQ(takings.Money(), 10) << "8 and a quarter more";
 }
 
 TEST_F(StationsTest, WorkersAreNotLeftHoldingFoodWhileTheTablesAreDirty) {

@@ -21,6 +21,7 @@ Process::Process(std::vector<std::string> arguments, const std::string& input) {
     const std::string streams[] = {files.PathOf("in"), files.PathOf("out"), files.PathOf("errors")};
     Engine::Files::WriteOrThrow(streams[STDIN_FILENO], input);
     std::vector<char*> words;
+    words.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) words.push_back(argument.data());
     words.push_back(nullptr);
 

@@ -28,10 +28,12 @@ extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
 // A program's own definitions take the place of the C library's, also for the libraries that it loads.
 extern "C" {
 
+// NOLINTBEGIN(bugprone-reserved-identifier): the C library's names for its own allocator
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
 void* __libc_realloc(void* block, std::size_t size);
 void* __libc_memalign(std::size_t alignment, std::size_t size);
+// NOLINTEND(bugprone-reserved-identifier)
 
 void* malloc(std::size_t size) noexcept {
     ++allocations;

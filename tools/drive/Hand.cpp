@@ -42,7 +42,7 @@ std::optional<Vec2> Hand::TryReach(Object& object) {
     const std::array<Vec3, 4> corners = RectangleOf(object).WorldCorners();
     for (const float up : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f}) {
         for (const float across : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f}) {
-            const Vec2 point(corners[0] + (corners[1] - corners[0]) * up + (corners[3] - corners[0]) * across);
+            Vec2 point(corners[0] + (corners[1] - corners[0]) * up + (corners[3] - corners[0]) * across);
             if (Touches(point, object)) return point;
         }
     }

@@ -8,7 +8,7 @@ using namespace Engine;
 
 void Travel(Driver& driver, const Arguments& arguments) {
     constexpr double OpeningTime = 0.4;
-    const std::string map(arguments.Word(0));
+    const std::string& map = arguments.Word(0);
     if (Scenes::ActiveName() == map) return;
 
     driver.Hand().HoldStick({0, 0});

@@ -126,7 +126,7 @@ void MapRounds(benchmark::State& state) {
                 driver.Run(Text::Format("play 1\ntravel {0}\nplay {1}", map, StaySeconds));
                 std::cout << ' ' << Scenes::ObjectCount();
             }
-            std::cout << ", MB: " << ResidentMegabytes() << std::endl;
+            std::cout << ", MB: " << ResidentMegabytes() << '\n';
         }
     });
 }

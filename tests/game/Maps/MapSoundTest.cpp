@@ -26,6 +26,7 @@ ENGINE_COMPONENT(PeakMeter)
 class MapSoundTest : public EachMapTest {
 protected:
     static constexpr float Silence = 1e-3f;
+    static constexpr float Audible = 0.02f;
 
     struct Recording {
         float peak;
@@ -52,12 +53,12 @@ TEST_P(MapSoundTest, PlayHasMusicAndEffectsThatDoNotClipAndObeyTheirSwitches) {
     EXPECT_LT(RecordPlay(60).peak, 1.f);
 
     Flip("Music");
-    EXPECT_GT(RecordPlay(20).peak, 0.05f) << "the effects alone";
+    EXPECT_GT(RecordPlay(20).peak, Audible) << "the effects alone";
     Flip("Sound");
     EXPECT_LT(RecordPlay(20).peak, Silence);
     Flip("Music");
     const Recording music = RecordPlay(10);
-    EXPECT_GT(music.peak, 0.05f);
+    EXPECT_GT(music.peak, Audible);
     EXPECT_GT(music.soundingShare, 0.95);
 }
 

@@ -92,11 +92,15 @@ AnimatorController AnimatorController::Load(const std::string& path) {
 }
 
 AnimatorController AnimatorController::Parse(const FieldReader& in) {
+    AnimatorController controller;
     for (std::size_t i = 0; i < in.MemberCount(); ++i) {
         const FieldReader member = in.Member(i);
-        if (member.Key() != "parameters" && member.Key() != "layers") member.Fail("a controller has no such setting");
+        if (member.Key() == "glance") {
+            member.Read(controller.glance);
+        } else if (member.Key() != "parameters" && member.Key() != "layers") {
+            member.Fail("a controller has no such setting");
+        }
     }
-    AnimatorController controller;
     const auto parameters = in.Find("parameters");
     for (std::size_t i = 0; parameters && i < parameters->MemberCount(); ++i) {
         controller.parameters.push_back(ReadParameter(parameters->Member(i)));

@@ -55,6 +55,8 @@ struct AnimatorController {
 
     std::vector<Parameter> parameters;
     std::vector<Layer> layers;
+    /// Degrees by which the joint "head" of a model seen side-on turns towards the viewer.
+    float glance = 0.f;
 
     /// Reads `controllers/<path>.json`. Throws a DataError.
     static AnimatorController Load(const std::string& path);

@@ -20,6 +20,10 @@ void Animator::SamplePose(const Model& model, std::span<Mat4> pose) const {
         const Joint& joint = joints[i];
         const Mat4 parent = joint.parent < 0 ? Mat4(1.f) : pose[joint.parent];
         JointPose local = movesObject && i == 0 ? JointPose() : PoseOf(joint.name);
+        if (controller && joint.name == "head") {
+            // The viewer looks along +z, so whoever faces +x turns right.
+            local.turn = FromHeading(controller->glance * Object().Forward().x) * local.turn;
+        }
         ApplyReach(model, static_cast<int>(i), parent, local);
         const Vec3 origin = joint.pivot + local.move - local.turn * (joint.pivot * local.scale);
         pose[i] = parent * Compose(origin, local.turn, local.scale);

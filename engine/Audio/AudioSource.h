@@ -110,6 +110,7 @@ private:
     float maxDistance = 500;
     ENGINE_FIELDS(AudioSource, Component, clip, group, volume, pitch, loop, mute, playOnEnable, priority, spatialBlend,
                   dopplerLevel, spread, rolloffMode, minDistance, maxDistance)
+    ENGINE_OPERATIONS(AudioSource, Component, Play)
 
     Playback playback;
     std::array<Playback, MaxOneShots> oneShots;  ///< The newest first.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Core/Global.h"
+#include "engine/Core/Ref.h"
 
 namespace Engine::Input {
 
@@ -38,6 +39,7 @@ struct State {
     Vec2 wheelPosition{};
 
     std::bitset<KeyCount> held, wentDown, typed;
+    Ref<Tracked> keyCaptor;
     std::string typedText;
     bool typing = false;
 
@@ -175,8 +177,13 @@ bool KeyHeld(Key key) {
     return Now().held[Index(key)];
 }
 
-bool KeyWentDown(Key key) {
-    return Now().wentDown[Index(key)];
+bool KeyWentDown(Key key, const Tracked* asker) {
+    const State& state = Now();
+    return state.wentDown[Index(key)] && (!state.keyCaptor || state.keyCaptor.Get() == asker);
+}
+
+void CaptureKeys(Tracked& captor) {
+    Now().keyCaptor = captor;
 }
 
 bool KeyTyped(Key key) {

@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class Tracked;
+
 /// `Canceled` ends a touch that the player did not lift, as when the app is paused. It is no click.
 enum class FingerPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -38,7 +40,10 @@ float WheelDelta();
 Vec2 WheelPosition();
 
 bool KeyHeld(Key key);
-bool KeyWentDown(Key key);
+/// While the keys are captured, only for their captor.
+bool KeyWentDown(Key key, const Tracked* asker = nullptr);
+/// For what covers the whole game: until `captor` is gone, nothing beneath it sees a key go down.
+void CaptureKeys(Tracked& captor);
 
 /// Like `KeyWentDown`, and again each time a held key repeats: for editing text.
 bool KeyTyped(Key key);

@@ -22,7 +22,9 @@ const HouseAd& HouseAd::Load(AdFormat format) {
 }
 
 HouseAd& HouseAd::Create(AdFormat format) {
-    return Instantiate(Load(format));
+    HouseAd& ad = Instantiate(Load(format));
+    if (format == AdFormat::Interstitial || format == AdFormat::Rewarded) Input::CaptureKeys(ad);
+    return ad;
 }
 
 void HouseAd::OnCreate() {
@@ -54,7 +56,7 @@ void HouseAd::Close() {
 }
 
 Routine HouseAd::CloseOnBack() {
-    co_await Until([] { return Input::KeyWentDown(Key::Escape); });
+    co_await Until([this] { return Input::KeyWentDown(Key::Escape, this); });
     Close();
 }
 

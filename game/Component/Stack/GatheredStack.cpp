@@ -28,6 +28,7 @@ Routine GatheredStack::WatchCapacity() {
 }
 
 void GatheredStack::AddToStack(GatheredStackItem& item) {
+    item.Nestle(Count());
     BaseStack::AddToStack(item);
     if (!IsPlayerStack) return;
     PlayerController& player = *GameManager::Instance()->Player();

@@ -34,11 +34,26 @@ void GatheredStackItem::OnCreate() {
     EmployeeManager::Instance()->AddTask(*this);
 }
 
+void GatheredStackItem::Nestle(int place) {
+    // Head to tail and a little askew, in a column that bows from side to side.
+    constexpr float Bow = 0.24f;
+    constexpr float BowPerPlace = 0.42f;  // radians
+    constexpr float Lean = 13;
+    constexpr float Askew = 24;
+    constexpr float AskewPerPlace = 2.2f;  // radians
+    if (!look) return;
+    const auto height = static_cast<float>(place);
+    const float heading = 180 * height + Askew * std::sin(AskewPerPlace * height);
+    look->SetLocalPosition(Axis::Right * (Bow * (1 - std::cos(BowPerPlace * height)) / 2));
+    look->SetLocalRotation(FromEuler({0, 0, -Lean * std::sin(BowPerPlace * height)}) * FromHeading(heading));
+}
+
 void GatheredStackItem::DropItem(Vec3 position) {
     constexpr float JumpHeight = 5;
     constexpr float JumpTime = 0.3f;
     DropItemManager::Instance()->AddDropItem(*this);
     isGetable = false;
+    Nestle(0);
 
     Vec3 angles = Object().EulerAngles();
     angles.y = static_cast<float>(Random().Below(360));

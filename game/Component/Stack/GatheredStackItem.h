@@ -16,6 +16,8 @@ public:
     /// The units of stock that it is worth.
     int Count() const { return count; }
 
+    /// Lays its look as the item at `place` in a column lies; 0 is the lowest.
+    void Nestle(int place);
     /// Throws it from `position` onto the ground nearby.
     void DropItem(Engine::Vec3 position);
     void OnForcedDespawnByLimit();
@@ -35,7 +37,8 @@ private:
     IngredientType type = IngredientType::CROP_1;
     int count = 1;
     ::TaskType taskType = ::TaskType::DropItem;
-    ENGINE_FIELDS(GatheredStackItem, StackItem, type, count, taskType)
+    Engine::Ref<Engine::Object> look;
+    ENGINE_FIELDS(GatheredStackItem, StackItem, type, count, taskType, look)
 
     Engine::Ref<EmployeeController> lastEmployee;
     bool isGetable = false;

@@ -1,5 +1,7 @@
 #include "game/UI/View/UIViewPass.h"
 
+#include <utility>
+
 #include "engine/Animation/Tween.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/Text.h"
@@ -20,7 +22,10 @@ void UIViewPass::RefreshLevelPass(bool isInit) {
     const GameManager& game = *GameManager::Instance();
     levelPassText->SetText(Text::Of(game.PassLevel()));
     levelPassSlider->SetValue(game.CurrentExp());
-    if (!isInit) ShowStarAnimation();
+    const bool hasRisen = std::exchange(shownLevel, game.PassLevel()) < game.PassLevel();
+    if (isInit) return;
+    ShowStarAnimation();
+    if (hasRisen) onLevelUp.Invoke();
 }
 
 void UIViewPass::ShowStarAnimation() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/Scene/Action.h"
 #include "game/UI/Widgets.h"
 
 /// The bar of the level pass on the main screen, into which stars fly whenever experience is gained.
@@ -22,7 +23,9 @@ private:
     Engine::Ref<Engine::Slider> levelPassSlider;
     std::vector<Engine::Ref<Engine::UIRect>> starList;
     Engine::Ref<Engine::Object> starTargetPosition;
-    ENGINE_FIELDS(UIViewPass, Component, levelPassText, levelPassSlider, starList, starTargetPosition)
+    Engine::Action onLevelUp;
+    ENGINE_FIELDS(UIViewPass, Component, levelPassText, levelPassSlider, starList, starTargetPosition, onLevelUp)
 
+    int shownLevel = 0;
     Engine::RoutineHandle animationCoroutine;
 };

@@ -72,6 +72,14 @@ TEST_F(AnimatorTest, StatesCrossFadeAndLayersCoverOnlyTheirJoints) {
     EXPECT_TRUE(Near(PlaceOf(animator, "handR"), shoulder + (hand - shoulder) * Vec3(-1, -1, 1) + Vec3(0, 2, 0)));
 }
 
+TEST_F(AnimatorTest, AGlanceTurnsTheFaceToTheViewerFromEitherSide) {
+    Animator& animator = Make(R"({"glance": 40, "layers": [[{"name": "Still"}]]})");
+    for (const float heading : {90.f, 270.f}) {
+        animator.Object().SetRotation(FromHeading(heading));
+        EXPECT_LT((animator.Object().Rotation() * PlaceOf(animator, "eyes")).z, -0.1f) << heading;
+    }
+}
+
 TEST_F(AnimatorTest, ThePlayerFinishesOneShotsAndLiesUntilToldToRise) {
     Animator& player = Make("\"Player\"");
     player.SetBool("Harvesting", true);

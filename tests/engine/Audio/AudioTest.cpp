@@ -5,6 +5,7 @@
 #include "engine/Audio/Audio.h"
 #include "engine/Audio/AudioListener.h"
 #include "engine/Audio/AudioSource.h"
+#include "engine/Scene/Scenes.h"
 #include "tests/support/EngineTest.h"
 
 namespace Engine {
@@ -175,6 +176,18 @@ TEST_F(AudioTest, AFaultyFileIsRefusedByName) {
             EXPECT_NE(std::string(error.what()).find(name), std::string::npos) << error.what();
         }
     }
+}
+
+TEST_F(AudioTest, AClipSoundsOnlyTheCuesThatItsActorListsAndAsRarelyAsAsked) {
+    Scenes::Add(R"([{"name": "Hen", "AudioSource": {},
+        "SoundCues": {"source": ".", "cues": [{"name": "Cluck", "clip": "sounds/Cluck.wav", "every": 2}]},
+        "Animator": {"controller": {"layers": [[{"name": "Peck", "clip": {"length": 2, "events": [
+            {"time": 0.1, "call": "Sound", "with": "Step"}, {"time": 0.2, "call": "Sound", "with": "Cluck"},
+            {"time": 1, "call": "Sound", "with": "Cluck"}]}}]]}}}])");
+    const AudioSource& source = Find<AudioSource>("Hen");
+    const auto sounds = [&] { return source.IsPlaying(); };
+    EXPECT_FALSE(RunUntil(sounds, 0.9));
+    EXPECT_TRUE(RunUntil(sounds, 0.3));
 }
 
 TEST_F(AudioTest, EveryShippedSoundIsAudibleAndLeavesHeadroom) {

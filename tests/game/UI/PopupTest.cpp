@@ -3,6 +3,7 @@
 #include "game/Buildings/Restaurant.h"
 #include "game/UI/Popup/UIPopupReputation.h"
 #include "game/UI/Popup/UIPopupRestaurant.h"
+#include "services/Ads/HouseAd.h"
 
 namespace {
 
@@ -18,6 +19,16 @@ TEST_F(PopupTest, TheCrossTheBackdropAndTheBackKeyAllClose) {
         RunFor(0.2);
         EXPECT_FALSE(Shows("DailyPopup")) << way;
     }
+}
+
+TEST_F(PopupTest, TheBackKeyDoesNotReachAPopupUnderAnAd) {
+    Tap("DailyButton");
+    const Ref<Services::HouseAd> ad = Services::HouseAd::Create(Services::AdFormat::Interstitial);
+    Do("key escape\nwait 0.2");
+    EXPECT_FALSE(ad);
+    EXPECT_TRUE(Shows("DailyPopup"));
+    Do("key escape\nwait 0.2");
+    EXPECT_FALSE(Shows("DailyPopup"));
 }
 
 TEST_F(PopupTest, OpeningStopsARunningCloseAndADelayHoldsBackOnlyTheBackdrop) {

@@ -2,6 +2,7 @@
 
 #include "engine/Animation/Tween.h"
 #include "engine/Core/Waits.h"
+#include "engine/Render/ParticleSystem.h"
 #include "game/Common/Config.h"
 #include "game/Common/WorkPace.h"
 #include "game/Component/EquipmentHandler.h"
@@ -123,6 +124,7 @@ Routine CropItem::ComeLoose(Ref<Animator> worker) {
 
     worker->SetBool(Harvesting, false);
     visual->SetActive(false);
+    if (soil) soil->Play();
     for (int i = 0; i < dropCount; ++i) {
         PoolManager::Instance()->Spawn(*harvestObjectPrefab, Position()).DropItem(Position());
     }

@@ -6,6 +6,7 @@
 namespace Engine {
 class Animator;
 class AudioSource;
+class ParticleSystem;
 }  // namespace Engine
 
 class GatheredStackItem;
@@ -47,8 +48,9 @@ private:
     float workingInterval = 2;  // seconds of pulling for a player without upgrades
     Engine::Ref<Engine::Object> visual;
     Engine::Ref<Engine::AudioSource> audioSource;
+    Engine::Ref<Engine::ParticleSystem> soil;  // flies as the plant comes loose
     ENGINE_FIELDS(CropItem, Interactable, harvestObjectPrefab, spawnInterval, dropCount, taskType, workingInterval,
-                  visual, audioSource)
+                  visual, audioSource, soil)
 
     Engine::Vec3 originalScale{1};
     Engine::Ref<EmployeeController> lastEmployee;

@@ -39,7 +39,7 @@ void GatheredStackItem::Nestle(int place) {
     constexpr float Bow = 0.24f;
     constexpr float BowPerPlace = 0.42f;  // radians
     constexpr float Lean = 13;
-    constexpr float Askew = 14;
+    constexpr float Askew = 21;
     constexpr float AskewPerPlace = 2.2f;  // radians
     if (!look) return;
     const auto height = static_cast<float>(place);

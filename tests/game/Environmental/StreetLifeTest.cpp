@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/Core/Time.h"
+#include "game/Environmental/PasserbyController.h"
 #include "tests/support/EngineTest.h"
 
 using namespace Engine;
@@ -26,10 +27,12 @@ TEST_F(StreetLifeTest, TrafficComesRoundInNewLooksEvenAtAFewFramesASecond) {
     Scenes::Add(
         R"([{"name": "Motorway", "template": "Life/Road", "overrides": {"Car1": {"CarController": {"carSpeed": 40}}}}])");
     for (const char* name : {"Road/Car1", "Motorway/Car1", "Footpath/Southbound1"}) {
+        const Object& wardrobe =
+            Find(name).GetComponent<PasserbyController>() ? *Find(name).Children().front() : Find(name);
         std::set<std::string> looks;
         for (int frame = 0; frame < 1000; ++frame) {
             runtime->Frame(0.3f);
-            const auto shown = ShownChildren(Find(name));
+            const auto shown = ShownChildren(wardrobe);
             ASSERT_EQ(shown.size(), 1) << name;
             ASSERT_LE(std::abs(Find(name).LocalPosition().z), 30.01f) << name;
             looks.insert(shown.front());

@@ -2,7 +2,6 @@
 
 #include "engine/Animation/Animator.h"
 #include "engine/Navigation/NavAgent.h"
-#include "engine/Physics/CharacterController.h"
 #include "engine/Platform/Input.h"
 #include "engine/Platform/Screen.h"
 #include "engine/Render/Graphics.h"
@@ -43,11 +42,7 @@ TEST_F(StreetTest, TheChefFollowsTheJoystickUntilACartStopsHim) {
     Input::Feed::FingerDown(0, {180, 250});
     Step();
     Input::Feed::FingerMove(0, {180, 330});
-    for (int frame = 0; frame < 240; ++frame) {
-        Step();
-        const Vec3 tilt(Input::Axis("Horizontal"), 0, Input::Axis("Vertical"));
-        chef.RequireComponent<CharacterController>().Move(tilt * 3.f * FrameTime);
-    }
+    RunFor(4);
     const float cartFront = Find("SoupCart").Position().z - 0.7f;
     EXPECT_NEAR(chef.Position().z, cartFront - 0.4f, 0.25f);
 }

@@ -47,8 +47,8 @@ TEST_F(GatheringTest, AFullColumnTakesNothingUntilTheStorageHasEmptiedIt) {
     Chef().Object().SetPosition(loose.Position());
     RunFor(0.5);
     EXPECT_EQ(Loose(), 1);
-    EXPECT_TRUE(Testing::Near(Chef().GatheredStack().Top().Position(),
-                              Find("Player/Stack").Position() + Vec3(0, 1.2f, 0), 0.02f));
+    const Vec3 top = Find("Player/Stack").PointToWorld(Axis::Up * (4 * loose.HeightOffset()));
+    EXPECT_TRUE(Testing::Near(Chef().GatheredStack().Top().Position(), top, 0.02f));
 
     Chef().OnDamage(1);
     StandOn("Storage");

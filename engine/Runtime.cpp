@@ -12,7 +12,7 @@
 #include "engine/Core/Scheduler.h"
 #include "engine/Core/Time.h"
 #include "engine/Navigation/Navigation.h"
-#include "engine/Physics/Physics.h"
+#include "engine/Physics/PhysicsWorld.h"
 #include "engine/Platform/ApplicationState.h"
 #include "engine/Platform/Input.h"
 #include "engine/Platform/Prefs.h"
@@ -34,7 +34,6 @@ Runtime::Runtime(Options options) : dataFolder(std::move(options.dataFolder)), w
 
 Runtime::~Runtime() {
     world->SendQuit();
-    Global<ApplicationState>().onQuit.Raise();
     world->DestroyRoots(World::Spare::Nothing);
     Prefs::Save();
     world.reset();
@@ -76,16 +75,14 @@ void Runtime::Frame(float seconds, const std::function<void()>& draw) {
 
 void Runtime::StepPhysics() {
     world->Run(Hook::PhysicsStep);
-    Physics::Step();
+    Global<PhysicsWorld>().Step();
     Global<Scheduler>().Run(Scheduler::Moment::PhysicsStep);
 }
 
 void Runtime::SetPaused(bool paused) {
-    ApplicationState& application = Global<ApplicationState>();
-    if (std::exchange(application.paused, paused) == paused) return;
+    if (std::exchange(Global<ApplicationState>().paused, paused) == paused) return;
     Audio::SetSuspended(paused);
     world->SendPause(paused);
-    application.onPause.Raise(paused);
     if (paused) Prefs::Save();
 }
 

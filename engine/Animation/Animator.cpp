@@ -63,18 +63,6 @@ void Animator::ResetTrigger(AnimatorParameter parameter) {
     Set(parameter, Type::Trigger, 0.f);
 }
 
-bool Animator::GetBool(AnimatorParameter parameter) const {
-    return Get(parameter, Type::Bool) != 0.f;
-}
-
-float Animator::GetFloat(AnimatorParameter parameter) const {
-    return Get(parameter, Type::Float);
-}
-
-int Animator::GetInteger(AnimatorParameter parameter) const {
-    return RoundToInt(Get(parameter, Type::Integer));
-}
-
 void Animator::Play(std::string_view state) {
     if (!controller) return;
     Prepare();
@@ -136,11 +124,6 @@ void Animator::Set(AnimatorParameter parameter, Type type, float value) {
     if (!stored || *stored == value) return;
     *stored = value;
     mustChoose = true;
-}
-
-float Animator::Get(AnimatorParameter parameter, Type type) const {
-    const float* stored = Find(parameter, type);
-    return stored ? *stored : 0.f;
 }
 
 void Animator::Step(float seconds) {

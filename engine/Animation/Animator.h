@@ -16,8 +16,8 @@ class Model;
 /// poses are worked out only for what is drawn.
 ///
 /// Parameters can be set at any time. One that the controller lacks, or has with another type, is
-/// warned about and reads as zero; without a controller nothing happens. Disabling the animator
-/// forgets its states and triggers, and keeps the other parameters.
+/// warned about; without a controller nothing happens. Disabling the animator forgets its states
+/// and triggers, and keeps the other parameters.
 class Animator : public Component {
 public:
     static constexpr int StringToHash(std::string_view name) { return AnimatorParameter::IdOf(name); }
@@ -30,10 +30,6 @@ public:
     /// Stays set until a state uses it up, or until it is reset.
     void SetTrigger(AnimatorParameter parameter);
     void ResetTrigger(AnimatorParameter parameter);
-
-    bool GetBool(AnimatorParameter parameter) const;
-    float GetFloat(AnimatorParameter parameter) const;
-    int GetInteger(AnimatorParameter parameter) const;
 
     /// Starts the state of that name from its beginning.
     void Play(std::string_view state);
@@ -71,7 +67,6 @@ private:
     void Prepare() const;
     float* Find(AnimatorParameter parameter, AnimatorParameter::Type type) const;
     void Set(AnimatorParameter parameter, AnimatorParameter::Type type, float value);
-    float Get(AnimatorParameter parameter, AnimatorParameter::Type type) const;
     void Step(float seconds);
     void Choose(std::size_t layer);
     bool Holds(const AnimatorController::Condition& condition) const;

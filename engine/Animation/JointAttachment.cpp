@@ -5,7 +5,7 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Core/Log.h"
 #include "engine/Render/ModelRenderer.h"
-#include "engine/Render/Roster.h"
+#include "engine/Scene/Roster.h"
 
 namespace Engine {
 namespace {

@@ -8,20 +8,11 @@
 namespace Engine::Tweens {
 namespace {
 
-/// A position in the world or in the parent.
-struct Space {
-    Vec3 (Object::*get)() const;
-    void (Object::*set)(Vec3);
-};
-
-constexpr Space InWorld{&Object::Position, &Object::SetPosition};
-constexpr Space InParent{&Object::LocalPosition, &Object::SetLocalPosition};
-
 template <class Way>
-Tween Travel(Object& object, Space space, float seconds, Way way) {
+Tween Travel(Object& object, float seconds, Way way) {
     return Custom(
-        object, seconds, [&object, space] { return (object.*space.get)(); },
-        [&object, space, way = std::move(way)](Vec3 start, float t) { (object.*space.set)(way(start, t)); });
+        object, seconds, [&object] { return object.Position(); },
+        [&object, way = std::move(way)](Vec3 start, float t) { object.SetPosition(way(start, t)); });
 }
 
 Vec3 PointAlong(Vec3 start, const std::vector<Vec3>& points, float share) {
@@ -37,19 +28,6 @@ Vec3 PointAlong(Vec3 start, const std::vector<Vec3>& points, float share) {
     return start;
 }
 
-Tween Follow(Object& object, Space space, std::vector<Vec3> points, float seconds) {
-    return Travel(object, space, seconds,
-                  [points = std::move(points)](Vec3 start, float t) { return PointAlong(start, points, t); });
-}
-
-Tween Hop(Object& object, Space space, Vec3 to, float height, int jumps, float seconds) {
-    const auto way = [to, height, arcs = static_cast<float>(std::max(jumps, 1))](Vec3 start, float t) {
-        const float arc = Repeat(t * arcs, 1);
-        return Blend(start, to, t) + Axis::Up * (4 * height * arc * (1 - arc));
-    };
-    return Travel(object, space, seconds, way).SetEase(Ease::Linear);
-}
-
 Tween TurnTo(Object& object, Quat to, float seconds) {
     return Custom(
         object, seconds, [&object] { return object.Rotation(); },
@@ -59,27 +37,24 @@ Tween TurnTo(Object& object, Quat to, float seconds) {
 }  // namespace
 
 Tween Move(Object& object, Vec3 to, float seconds) {
-    return To(object, InWorld.get, InWorld.set, to, seconds);
+    return To(object, &Object::Position, &Object::SetPosition, to, seconds);
 }
 
 Tween MoveLocal(Object& object, Vec3 to, float seconds) {
-    return To(object, InParent.get, InParent.set, to, seconds);
+    return To(object, &Object::LocalPosition, &Object::SetLocalPosition, to, seconds);
 }
 
 Tween MoveAlong(Object& object, std::vector<Vec3> points, float seconds) {
-    return Follow(object, InWorld, std::move(points), seconds);
-}
-
-Tween MoveAlongLocal(Object& object, std::vector<Vec3> points, float seconds) {
-    return Follow(object, InParent, std::move(points), seconds);
+    return Travel(object, seconds,
+                  [points = std::move(points)](Vec3 start, float t) { return PointAlong(start, points, t); });
 }
 
 Tween Jump(Object& object, Vec3 to, float height, int jumps, float seconds) {
-    return Hop(object, InWorld, to, height, jumps, seconds);
-}
-
-Tween JumpLocal(Object& object, Vec3 to, float height, int jumps, float seconds) {
-    return Hop(object, InParent, to, height, jumps, seconds);
+    const auto way = [to, height, arcs = static_cast<float>(std::max(jumps, 1))](Vec3 start, float t) {
+        const float arc = Repeat(t * arcs, 1);
+        return Blend(start, to, t) + Axis::Up * (4 * height * arc * (1 - arc));
+    };
+    return Travel(object, seconds, way).SetEase(Ease::Linear);
 }
 
 Tween Scale(Object& object, Vec3 to, float seconds) {

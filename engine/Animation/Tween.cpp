@@ -27,16 +27,6 @@ Tween Tween::SetLoops(int count, LoopMode mode) const {
     return *this;
 }
 
-Tween Tween::SetUnscaled() const {
-    if (tweener) tweener->unscaled = true;
-    return *this;
-}
-
-Tween Tween::OnUpdate(std::function<void()> callback) const {
-    if (tweener) tweener->onUpdate = std::move(callback);
-    return *this;
-}
-
 Tween Tween::OnComplete(std::function<void()> callback) const {
     if (tweener) tweener->onComplete = std::move(callback);
     return *this;

@@ -25,9 +25,6 @@ public:
     Tween SetEase(Ease ease) const;
     Tween SetDelay(float seconds) const;
     Tween SetLoops(int count, LoopMode mode = LoopMode::Restart) const;
-    /// Runs whatever the time scale is.
-    Tween SetUnscaled() const;
-    Tween OnUpdate(std::function<void()> callback) const;
     /// Not called for a tween that is killed. What it captures beside the owner should be a Ref.
     Tween OnComplete(std::function<void()> callback) const;
 
@@ -89,7 +86,7 @@ Tween Value(Owner owner, T from, T to, float seconds, Setter set) {
         owner, seconds, [from] { return from; }, [to, set](T start, float t) mutable { set(Blend(start, to, t)); });
 }
 
-/// Moves a property: `To(rect, &RectTransform::Size, &RectTransform::SetSize, {80, 80}, 0.2f)`.
+/// Moves a property: `To(rect, &UIRect::Size, &UIRect::SetSize, {80, 80}, 0.2f)`.
 template <class T, class Getter, class Setter>
 Tween To(T& target, Getter get, Setter set, std::decay_t<std::invoke_result_t<Getter, T&>> to, float seconds) {
     return Custom(
@@ -121,10 +118,8 @@ Tween Move(Object& object, Vec3 to, float seconds);
 Tween MoveLocal(Object& object, Vec3 to, float seconds);
 /// Straight pieces through the points at an even speed, from where it stands.
 Tween MoveAlong(Object& object, std::vector<Vec3> points, float seconds);
-Tween MoveAlongLocal(Object& object, std::vector<Vec3> points, float seconds);
 /// Travels evenly, in `jumps` arcs that rise `height` above the straight line.
 Tween Jump(Object& object, Vec3 to, float height, int jumps, float seconds);
-Tween JumpLocal(Object& object, Vec3 to, float height, int jumps, float seconds);
 
 Tween Scale(Object& object, Vec3 to, float seconds);
 Tween Scale(Object& object, float to, float seconds);

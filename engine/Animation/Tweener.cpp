@@ -29,7 +29,6 @@ void Tweener::Seek(double time) {
         loop = current;
     }
     ShowLoop(loop, over ? 1 : static_cast<float>(position - loop));
-    if (onUpdate && IsPlaying()) onUpdate();
 
     if (!over || !IsPlaying()) return;
     ended = true;
@@ -78,7 +77,7 @@ void TweenRunner::Step() {
     for (size_t i = 0; i < count; ++i) {
         Tweener* tweener = tweeners[i].get();
         if (!tweener) continue;
-        tweener->elapsed += tweener->unscaled ? Time::UnscaledDelta() : Time::Delta();
+        tweener->elapsed += Time::Delta();
         try {
             tweener->Seek(tweener->elapsed);
         } catch (...) {

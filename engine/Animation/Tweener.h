@@ -48,11 +48,9 @@ private:
     Ease ease = Ease::OutQuad;
     double elapsed = 0;
     double loop = 0;
-    bool unscaled = false;
     bool begun = false;
     bool ended = false;
     bool killed = false;
-    std::function<void()> onUpdate;
     std::function<void()> onComplete;
 };
 

@@ -35,12 +35,9 @@ std::shared_ptr<Model> Model::Parse(const FieldReader& in) {
     model->boundsMin = Vec3(std::numeric_limits<float>::max());
     model->boundsMax = -model->boundsMin;
     for (const ModelPart& part : model->parts) {
-        const Bounds box = BoundsOf(*part.shape);
-        const Vec3 centre(part.matrix * Vec4(box.Center(), 1.f));
-        Vec3 reach(0.f);
-        for (int axis = 0; axis < 3; ++axis) reach += glm::abs(Vec3(part.matrix[axis])) * box.Extents()[axis];
-        model->boundsMin = glm::min(model->boundsMin, centre - reach);
-        model->boundsMax = glm::max(model->boundsMax, centre + reach);
+        const Bounds box = Transformed(BoundsOf(*part.shape), part.matrix);
+        model->boundsMin = glm::min(model->boundsMin, box.min);
+        model->boundsMax = glm::max(model->boundsMax, box.max);
     }
     return model;
 }

@@ -1,31 +1,22 @@
 #include "engine/Audio/AudioListener.h"
 
-#include <vector>
-
-#include "engine/Core/Global.h"
+#include "engine/Scene/Roster.h"
 
 namespace Engine {
-namespace {
-
-struct Listeners {
-    std::vector<Ref<AudioListener>> enabled;
-};
-
-}  // namespace
 
 ENGINE_COMPONENT(AudioListener)
 
 AudioListener* AudioListener::Current() {
-    const auto& enabled = Global<Listeners>().enabled;
+    const auto& enabled = Roster<AudioListener>::All();
     return enabled.empty() ? nullptr : enabled.back().Get();
 }
 
 void AudioListener::OnEnable() {
-    Global<Listeners>().enabled.emplace_back(this);
+    Roster<AudioListener>::Join(*this);
 }
 
 void AudioListener::OnDisable() {
-    std::erase(Global<Listeners>().enabled, this);
+    Roster<AudioListener>::Leave(*this);
 }
 
 }  // namespace Engine

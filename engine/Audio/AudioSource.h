@@ -48,19 +48,16 @@ public:
     const Asset<AudioClip>& Clip() const { return clip; }
     /// Another clip stops the one that is playing.
     void SetClip(Asset<AudioClip> value);
-    AudioGroup Group() const { return group; }
     void SetGroup(AudioGroup value) { group = value; }
     /// 0..1.
     float Volume() const { return volume; }
     void SetVolume(float value) { volume = Clamp01(value); }
     /// The speed of play, which is heard as 0.01 to 3.
-    float Pitch() const { return pitch; }
     void SetPitch(float value) { pitch = value; }
     bool Loop() const { return loop; }
     void SetLoop(bool value) { loop = value; }
     bool Mute() const { return mute; }
     void SetMute(bool value) { mute = value; }
-    bool PlayOnEnable() const { return playOnEnable; }
     void SetPlayOnEnable(bool value) { playOnEnable = value; }
     /// 0..256. When the voices run out, the highest number falls silent first.
     int Priority() const { return priority; }

@@ -20,4 +20,12 @@ struct Bounds {
     }
 };
 
+/// The box around `box` after `matrix` has moved it.
+inline Bounds Transformed(const Bounds& box, const Mat4& matrix) {
+    const Vec3 center = matrix * Vec4(box.Center(), 1.f);
+    Vec3 extents(0.f);
+    for (int axis = 0; axis < 3; ++axis) extents += glm::abs(Vec3(matrix[axis])) * box.Extents()[axis];
+    return {center - extents, center + extents};
+}
+
 }  // namespace Engine

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 
 namespace Engine {
 namespace {
@@ -63,13 +62,6 @@ DateTime DateTime::ToUtc() const {
     utc.offsetMinutes = 0;
     utc.zone = Zone::Utc;
     return utc;
-}
-
-DateTime DateTime::ToLocal() const {
-    const std::time_t seconds = UnixMicroseconds() / 1'000'000;
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return ToOffset(TimeSpan(local.tm_gmtoff * TimeSpan::TicksPerSecond));
 }
 
 DateTime DateTime::ToOffset(TimeSpan offset) const {

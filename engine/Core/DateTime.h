@@ -59,9 +59,8 @@ public:
     /// How far the zone is ahead of UTC. An unknown zone counts as UTC, here and in the conversions.
     TimeSpan Offset() const { return TimeSpan(offsetMinutes * TimeSpan::TicksPerMinute); }
     std::int64_t UnixMicroseconds() const;
-    /// The same instant in UTC, in the device's zone, and in a zone `offset` ahead (whole minutes, under a day).
+    /// The same instant in UTC, and in a zone `offset` ahead (whole minutes, under a day).
     DateTime ToUtc() const;
-    DateTime ToLocal() const;
     DateTime ToOffset(TimeSpan offset) const;
 
     DateTime operator+(TimeSpan span) const;

@@ -52,10 +52,6 @@ void EventBase::Clear() {
     if (list) list->Remove([](const List::Entry&) { return true; });
 }
 
-bool EventBase::HasListeners() const {
-    return list && std::ranges::any_of(list->entries, &Owner::IsAlive, &List::Entry::owner);
-}
-
 void EventBase::Call(const void* arguments) const {
     if (!list) return;
     const std::shared_ptr<List> held = list;

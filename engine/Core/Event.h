@@ -23,7 +23,6 @@ public:
     /// Removes every listener of that owner.
     void Unsubscribe(Owner owner);
     void Clear();
-    bool HasListeners() const;
 
 protected:
     using Listener = std::function<void(const void* arguments)>;

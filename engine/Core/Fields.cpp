@@ -27,6 +27,7 @@ void FieldList::ReadMember(const FieldReader& member) const {
         if (field == fields.end() || member.IsNull()) return;
     } else if (field == fields.end()) {
         std::vector<std::string_view> names;
+        names.reserve(fields.size());
         for (const Field& known : fields) names.push_back(known.name);
         member.Fail("no such field; there are " + Text::Join(names, ", "));
     }

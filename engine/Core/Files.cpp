@@ -126,10 +126,6 @@ void WriteOrThrow(const std::string& path, std::string_view bytes) {
     SyncFolderOf(path);
 }
 
-bool Delete(const std::string& path) {
-    return LogFailure([&] { DeleteOrThrow(path); });
-}
-
 void DeleteOrThrow(const std::string& path) {
     if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail(errno, "delete", path);
 }

@@ -20,8 +20,7 @@ std::string ReadOrThrow(const std::string& path);
 bool Write(const std::string& path, std::string_view bytes);
 void WriteOrThrow(const std::string& path, std::string_view bytes);
 
-/// Removes a file. A missing one is no failure; any other is logged.
-bool Delete(const std::string& path);
+/// Removes a file. A missing one is no failure.
 void DeleteOrThrow(const std::string& path);
 
 /// Makes a folder and those above it. An existing one is no failure; any other is logged.

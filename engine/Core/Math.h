@@ -55,7 +55,6 @@ constexpr T Lerp(const T& from, const T& to, float t) {
 float InverseLerp(float from, float to, float value);
 /// Wraps into 0..length; 0 when the length is not positive.
 float Repeat(float value, float length);
-float PingPong(float value, float length);
 /// The shortest turn from one angle to another, in -180..180.
 float DeltaAngle(float from, float to);
 float MoveTowards(float from, float to, float maxStep);

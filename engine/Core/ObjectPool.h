@@ -40,8 +40,6 @@ public:
         }
     }
 
-    size_t IdleCount() const { return idle.size(); }
-
 private:
     Item TakeIdle() {
         Item item = std::move(idle.back());

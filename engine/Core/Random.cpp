@@ -41,13 +41,6 @@ Vec2 Generator::InsideUnitCircle() {
     return direction * std::sqrt(Value());
 }
 
-Vec3 Generator::InsideUnitSphere() {
-    while (true) {
-        const Vec3 point{Range(-1, 1), Range(-1, 1), Range(-1, 1)};
-        if (LengthSquared(point) <= 1) return point;
-    }
-}
-
 Generator& Random() {
     return Global<Generator>();
 }

@@ -21,7 +21,6 @@ public:
     int Below(int count);
     Vec2 OnUnitCircle();
     Vec2 InsideUnitCircle();
-    Vec3 InsideUnitSphere();
 
     /// Throws for an empty list.
     template <class List>

@@ -21,8 +21,6 @@ public:
 
     /// Rounded to the nearest tick; NaN gives zero.
     static TimeSpan FromSeconds(double seconds);
-    static TimeSpan FromMilliseconds(double milliseconds) { return FromSeconds(milliseconds / 1000); }
-    static TimeSpan FromMinutes(double minutes) { return FromSeconds(minutes * 60); }
     static TimeSpan FromHours(double hours) { return FromSeconds(hours * 3600); }
     static TimeSpan FromDays(double days) { return FromSeconds(days * 86400); }
 
@@ -39,11 +37,9 @@ public:
     int Minutes() const { return static_cast<int>(ticks / TicksPerMinute % 60); }
     int Seconds() const { return static_cast<int>(ticks / TicksPerSecond % 60); }
 
-    double TotalDays() const { return static_cast<double>(ticks) / TicksPerDay; }
     double TotalHours() const { return static_cast<double>(ticks) / TicksPerHour; }
     double TotalMinutes() const { return static_cast<double>(ticks) / TicksPerMinute; }
     double TotalSeconds() const { return static_cast<double>(ticks) / TicksPerSecond; }
-    double TotalMilliseconds() const { return static_cast<double>(ticks) / (TicksPerSecond / 1000.0); }
 
     TimeSpan operator+(TimeSpan other) const;
     TimeSpan operator-(TimeSpan other) const;

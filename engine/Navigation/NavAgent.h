@@ -42,7 +42,6 @@ public:
 
     float Speed() const { return speed; }
     void SetSpeed(float metresPerSecond) { speed = metresPerSecond; }
-    float StoppingDistance() const { return stoppingDistance; }
 
 private:
     friend class Crowd;

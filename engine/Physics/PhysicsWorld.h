@@ -18,7 +18,7 @@ struct SceneryChange {
     bool isMove = false;
 };
 
-/// Every enabled collider and who is inside which trigger. Game code wants `Physics.h`.
+/// Every enabled collider and who is inside which trigger. For the engine's own use.
 class PhysicsWorld {
 public:
     void Add(Collider& collider);

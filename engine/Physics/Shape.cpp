@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
-#include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
-#include <BulletCollision/NarrowPhaseCollision/btSubSimplexConvexCast.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 #include <glm/gtc/quaternion.hpp>
 
@@ -83,20 +82,6 @@ Separation Separate(const Shape& shape, const Shape& from) {
 
     if (!nearest.m_hasResult) return {std::numeric_limits<float>::infinity()};
     return {nearest.m_distance, FromBullet(nearest.m_normalOnBInWorld)};
-}
-
-std::optional<SegmentHit> CastSegment(const Shape& shape, Vec3 from, Vec3 to) {
-    const Convex target(Trimmed(shape, from, glm::distance(from, to) + 1.f));
-    const btSphereShape point(0.f);
-    const btTransform start(btQuaternion::getIdentity(), ToBullet(from));
-    const btTransform end(btQuaternion::getIdentity(), ToBullet(to));
-
-    btVoronoiSimplexSolver simplex;
-    btConvexCast::CastResult result;
-    btSubsimplexConvexCast cast(&point, target.Solid(), &simplex);
-    if (!cast.calcTimeOfImpact(start, end, target.Transform(), target.Transform(), result)) return std::nullopt;
-    if (result.m_fraction > 1.f || result.m_normal.fuzzyZero()) return std::nullopt;
-    return SegmentHit{result.m_fraction, FromBullet(result.m_normal)};
 }
 
 }  // namespace Engine

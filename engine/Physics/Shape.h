@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/Core/Bounds.h"
 #include "engine/Core/Math.h"
 
@@ -29,13 +27,6 @@ struct Separation {
     Vec3 normal{0.f};      ///< The direction in which the first shape gets away from the second.
 };
 
-/// Where a segment first meets a shape.
-struct SegmentHit {
-    float fraction = 0.f;  ///< 0 at the segment's start, 1 at its end.
-    Vec3 normal{0.f};
-};
-
 Separation Separate(const Shape& shape, const Shape& from);
-std::optional<SegmentHit> CastSegment(const Shape& shape, Vec3 from, Vec3 to);
 
 }  // namespace Engine

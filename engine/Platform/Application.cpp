@@ -33,12 +33,4 @@ bool IsQuitRequested() {
     return Global<ApplicationState>().quitRequested;
 }
 
-Event<bool>& OnPause() {
-    return Global<ApplicationState>().onPause;
-}
-
-Event<>& OnQuit() {
-    return Global<ApplicationState>().onQuit;
-}
-
 }  // namespace Engine::Application

@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Core/Event.h"
-
 /// The running program as a whole.
 namespace Engine::Application {
 
@@ -19,9 +17,5 @@ bool IsPaused();
 /// Asks the program to end after this frame.
 void Quit();
 bool IsQuitRequested();
-
-/// For what is not a component. Both are raised after the components' own hooks.
-Event<bool>& OnPause();
-Event<>& OnQuit();
 
 }  // namespace Engine::Application

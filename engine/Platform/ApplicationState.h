@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "engine/Core/Event.h"
-
 namespace Engine {
 
 /// What the runtime sets and Application reads.
@@ -12,8 +10,6 @@ struct ApplicationState {
     bool development = false;
     bool paused = false;
     bool quitRequested = false;
-    Event<bool> onPause;
-    Event<> onQuit;
 };
 
 }  // namespace Engine

@@ -8,7 +8,6 @@
 
 #include "engine/Core/Files.h"
 #include "engine/Core/Global.h"
-#include "engine/Core/Random.h"
 #include "engine/Core/Text.h"
 
 namespace Engine::Device {
@@ -76,13 +75,6 @@ std::string Model() {
 std::string OperatingSystem() {
     const utsname system = System();
     return Text::Format("{0} {1}", system.sysname, system.release);
-}
-
-std::string UniqueIdentifier() {
-    // Only a short digest of the machine's id goes into it, so that the id itself cannot be worked out.
-    Generator digits(std::hash<std::string>()("device:" + SystemFile("/etc/machine-id") + Name()));
-    const std::uint64_t high = digits.Next();
-    return Text::Lower(Text::Format("{0:X16}{1:X16}", high, digits.Next()));
 }
 
 int ProcessorCount() {

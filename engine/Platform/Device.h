@@ -28,9 +28,6 @@ std::string Name();
 std::string Model();
 std::string OperatingSystem();
 
-/// 32 hexadecimal digits that stay the same on this machine and tell nothing else about it.
-std::string UniqueIdentifier();
-
 /// At least 1.
 int ProcessorCount();
 

@@ -88,7 +88,7 @@ private:
             if (request.method != "POST") Set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
         }
         for (const auto& [name, value] : request.headers) {
-            headers.reset(curl_slist_append(headers.release(), (name + ": " + value).c_str()));
+            headers.reset(curl_slist_append(headers.release(), std::string(name).append(": ").append(value).c_str()));
         }
         Set(CURLOPT_HTTPHEADER, headers.get());
         Set(CURLOPT_WRITEFUNCTION, &Receive);

@@ -213,11 +213,6 @@ void SetAxis(std::string_view name, float value) {
     Entry(Now().axes, name) = std::clamp(value, -1.f, 1.f);
 }
 
-bool ButtonHeld(std::string_view name) {
-    const auto found = Now().buttons.find(name);
-    return found != Now().buttons.end() && found->second.held;
-}
-
 bool ButtonWentDown(std::string_view name) {
     const auto found = Now().buttons.find(name);
     return found != Now().buttons.end() && found->second.pressedInFrame == Now().frame;

@@ -63,7 +63,6 @@ float Axis(std::string_view name);
 void SetAxis(std::string_view name, float value);
 
 /// Named buttons, such as "DebugMoney". Only on-screen controls press them, through `SetButton`.
-bool ButtonHeld(std::string_view name);
 bool ButtonWentDown(std::string_view name);
 void SetButton(std::string_view name, bool held);
 

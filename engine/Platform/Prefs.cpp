@@ -168,11 +168,6 @@ void DeleteKey(std::string_view key) {
     if (store.values.erase(std::string(key)) > 0) store.changed = true;
 }
 
-void DeleteAll() {
-    if (!store.values.empty()) store.changed = true;
-    store.values.clear();
-}
-
 int GetInt(std::string_view key, int fallback) {
     const int* value = Find<int>(key);
     return value ? *value : fallback;

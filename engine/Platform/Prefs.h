@@ -17,7 +17,6 @@ bool Save();
 
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
-void DeleteAll();
 
 int GetInt(std::string_view key, int fallback = 0);
 void SetInt(std::string_view key, int value);

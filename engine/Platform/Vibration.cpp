@@ -35,7 +35,6 @@ public:
     }
 
     void Shake(int milliseconds) {
-        lastPulse = milliseconds;
         if (milliseconds <= 0) return;
         if (haptic) SDL_HapticRumblePlay(haptic, 1.f, static_cast<Uint32>(milliseconds));
         if (controller) {
@@ -45,8 +44,6 @@ public:
                                static_cast<Uint32>(std::max(milliseconds, ShortestRumble)));
         }
     }
-
-    int LastPulse() const { return lastPulse; }
 
 private:
     static constexpr Uint32 Subsystems = SDL_INIT_JOYSTICK | SDL_INIT_HAPTIC;
@@ -75,7 +72,6 @@ private:
     bool started = false;
     SDL_Joystick* controller = nullptr;
     SDL_Haptic* haptic = nullptr;
-    int lastPulse = 0;
 };
 
 }  // namespace
@@ -86,10 +82,6 @@ void Init() {
 
 void Vibrate(int milliseconds) {
     Global<Motor>().Shake(milliseconds);
-}
-
-int LastPulse() {
-    return Global<Motor>().LastPulse();
 }
 
 }  // namespace Engine::Vibration

@@ -8,7 +8,4 @@ void Init();
 
 void Vibrate(int milliseconds);
 
-/// The length of the last pulse asked for, whether or not anything could shake; 0 before the first.
-int LastPulse();
-
 }  // namespace Engine::Vibration

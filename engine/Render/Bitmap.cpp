@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 
 #include <SDL2/SDL_image.h>
+
+#include "engine/Assets/Assets.h"
+#include "engine/Core/Files.h"
 
 namespace Engine {
 namespace {
@@ -38,6 +40,13 @@ Bitmap::Bitmap(glm::ivec2 size, Pixel fill) : size(size) {
     pixels.assign(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y), fill);
 }
 
+std::string Bitmap::Locate(const std::string& path) {
+    for (const char* ending : {".svg", ".png"}) {
+        if (const auto file = Assets::Locate("pictures/" + path + ending)) return *file;
+    }
+    throw DataError("there is no picture \"" + path + "\"");
+}
+
 Bitmap Bitmap::Read(const std::string& file, glm::ivec2 size) {
     const SurfaceHandle surface = Decode(file, size);
     if (!surface) throw std::runtime_error("Cannot read the picture " + file + ": " + SDL_GetError());
@@ -63,9 +72,7 @@ std::string Bitmap::EncodePng() const {
 }
 
 void Bitmap::SavePng(const std::string& file) const {
-    const std::string bytes = EncodePng();
-    std::ofstream out(file, std::ios::binary);
-    if (!(out << bytes << std::flush)) throw std::runtime_error("Cannot write the picture " + file);
+    Files::WriteOrThrow(file, EncodePng());
 }
 
 void Bitmap::Paste(const Bitmap& source, glm::ivec2 corner) {

@@ -22,6 +22,9 @@ public:
     /// Throws when a side is negative.
     explicit Bitmap(glm::ivec2 size, Pixel fill = {});
 
+    /// The file `pictures/<path>.svg` or `.png`. Throws a DataError when there is neither.
+    static std::string Locate(const std::string& path);
+
     /// Reads a PNG or SVG file. An SVG is drawn at `size`; a side left at 0 keeps the file's proportions,
     /// or with both at 0 its own size. Throws, naming the file, when it cannot be read.
     static Bitmap Read(const std::string& file, glm::ivec2 size = {0, 0});

@@ -7,7 +7,7 @@
 #include "engine/Platform/Screen.h"
 #include "engine/Render/Pipeline.h"
 #include "engine/Render/RenderTarget.h"
-#include "engine/Render/Roster.h"
+#include "engine/Scene/Roster.h"
 
 namespace Engine {
 
@@ -56,16 +56,6 @@ Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
 
 Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
     return WorldToViewportPoint(point) * Vec3(PixelSize(), 1.f);
-}
-
-Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
-    const Vec2 across = (Vec2(point) / Vec2(PixelSize()) * 2.f - 1.f) * HalfExtentsAt(point.z);
-    return Object().Position() + Object().Rotation() * Vec3(across, point.z);
-}
-
-Ray Camera::ScreenPointToRay(Vec2 point) const {
-    const Vec3 origin = ScreenToWorldPoint({point, nearClip});
-    return {origin, Normalized(ScreenToWorldPoint({point, farClip}) - origin)};
 }
 
 void Camera::Render() {

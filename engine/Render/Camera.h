@@ -11,11 +11,6 @@ namespace Engine {
 
 class RenderTarget;
 
-struct Ray {
-    Vec3 origin{0.f};
-    Vec3 direction{0.f, 0.f, 1.f};
-};
-
 /// Draws the scene as its object sees it, looking along the object's z axis.
 class Camera : public Component {
 public:
@@ -47,8 +42,6 @@ public:
     Vec3 WorldToScreenPoint(Vec3 point) const;
     /// The same with x and y from 0 to 1.
     Vec3 WorldToViewportPoint(Vec3 point) const;
-    Vec3 ScreenToWorldPoint(Vec3 point) const;
-    Ray ScreenPointToRay(Vec2 point) const;
 
     /// Draws into its target now, enabled or not. Throws when it has none.
     void Render();

@@ -4,7 +4,7 @@
 
 #include "engine/Core/Time.h"
 #include "engine/Render/Camera.h"
-#include "engine/Render/Roster.h"
+#include "engine/Scene/Roster.h"
 
 namespace Engine {
 

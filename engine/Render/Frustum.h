@@ -6,9 +6,6 @@
 
 namespace Engine {
 
-/// The box around `box` after `matrix` has moved it.
-Bounds Transformed(const Bounds& box, const Mat4& matrix);
-
 /// The space that a projection sees.
 class Frustum {
 public:

@@ -18,7 +18,7 @@ void Count(long triangles) {
 }
 
 const void* Offset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL takes offsets as pointers
 }
 
 }  // namespace

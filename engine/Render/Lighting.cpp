@@ -1,6 +1,6 @@
 #include "engine/Render/Lighting.h"
 
-#include "engine/Render/Roster.h"
+#include "engine/Scene/Roster.h"
 
 namespace Engine {
 

@@ -29,7 +29,6 @@ public:
 
     /// Multiplies the model's colours, on top of its material. With alpha below 1 the model is see-through.
     Color Tint() const { return tint; }
-    void SetTint(Color value) { tint = value; }
     bool CastsShadow() const { return castsShadow; }
     /// Scales the opacity that the model gives its outline.
     float Outline() const { return outline; }

@@ -4,8 +4,8 @@
 
 #include "engine/Render/ParticleSystem.h"
 #include "engine/Render/QuadBatch.h"
-#include "engine/Render/Roster.h"
 #include "engine/Render/View.h"
+#include "engine/Scene/Roster.h"
 
 namespace Engine {
 

@@ -75,14 +75,6 @@ void ParticleSystem::Play(bool withChildren) {
     });
 }
 
-void ParticleSystem::Stop(bool withChildren) {
-    ForEach(withChildren, [](ParticleSystem& system) { system.emitting = false; });
-}
-
-void ParticleSystem::Clear(bool withChildren) {
-    ForEach(withChildren, [](ParticleSystem& system) { system.seeds.clear(); });
-}
-
 void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
     ForEach(withChildren, [=](ParticleSystem& system) {
         if (restart) {
@@ -96,11 +88,6 @@ void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
             system.Advance(seconds / static_cast<float>(steps));
         }
     });
-}
-
-void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < std::min(count, maxParticles); ++i) Spawn(clock);
-    Wake();
 }
 
 void ParticleSystem::Restart() {

@@ -59,13 +59,9 @@ public:
 
     /// Starts emitting: from the beginning, or after `Simulate` from where that left off. A playing loop goes on.
     void Play(bool withChildren = true);
-    /// Stops emitting; live particles fly on.
-    void Stop(bool withChildren = true);
-    void Clear(bool withChildren = true);
     /// Advances by hand, from time 0 with `restart`, and leaves the system paused. Flight does not depend on the
     /// length of the steps.
     void Simulate(float seconds, bool withChildren = true, bool restart = true);
-    void Emit(int count);
     bool IsPlaying() const { return !paused && (emitting || !seeds.empty()); }
 
     int ParticleCount() const { return static_cast<int>(seeds.size()); }

@@ -10,11 +10,10 @@
 #include "engine/Render/AmbientOcclusion.h"
 #include "engine/Render/DrawHooks.h"
 #include "engine/Render/Graphics.h"
-#include "engine/Render/LineRenderer.h"
 #include "engine/Render/ParticleRenderer.h"
-#include "engine/Render/Roster.h"
 #include "engine/Render/ScreenPasses.h"
 #include "engine/Render/VolumeStack.h"
+#include "engine/Scene/Roster.h"
 
 namespace Engine {
 namespace {
@@ -39,9 +38,8 @@ float ScaleFor(glm::ivec2 size) {
     return pixels <= ManyPixels ? 2.f : 1.f;
 }
 
-template <class Renderer>
-void AddQuadsOf(const View& view, QuadBatch& quads) {
-    for (const Ref<Renderer>& renderer : Roster<Renderer>::All()) {
+void AddParticles(const View& view, QuadBatch& quads) {
+    for (const Ref<ParticleRenderer>& renderer : Roster<ParticleRenderer>::All()) {
         if (view.Sees(renderer->Object().Layer())) renderer->AddQuads(view, quads);
     }
 }
@@ -111,8 +109,7 @@ void Pipeline::DrawOpaque(const View& view, SceneBuffers& buffers, bool fine) {
 void Pipeline::DrawTransparent(const View& view, SceneBuffers& buffers) {
     buffers.BeginTransparent();
     DrawModels(ModelBatch::SeeThrough, view);
-    AddQuadsOf<LineRenderer>(view, quads);
-    AddQuadsOf<ParticleRenderer>(view, quads);
+    AddParticles(view, quads);
     light.AddHalos(view, quads);
     quads.Flush(view.viewProjection, Gl::Depth::Test);
     Global<DrawHooks>().OnTransparent.Raise(view);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/Core/Clock.h"
+
 namespace Engine {
 
 /// Adds up the processor time that a named stretch of drawing takes.
@@ -14,13 +16,13 @@ struct ProfilingSampler {
 /// Counts its own lifetime into a sampler.
 class ProfilingScope {
 public:
-    explicit ProfilingScope(ProfilingSampler& sampler);
+    explicit ProfilingScope(ProfilingSampler& sampler) : sampler(sampler) {}
     ProfilingScope(const ProfilingScope&) = delete;
     ~ProfilingScope();
 
 private:
     ProfilingSampler& sampler;
-    double start;
+    SystemClock stopwatch;
 };
 
 }  // namespace Engine

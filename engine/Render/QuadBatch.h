@@ -21,7 +21,7 @@ struct Quad {
     Vec4 uv{0.f, 0.f, 1.f, 1.f};  ///< Left, bottom, right, top.
 };
 
-/// Particles, lines and glows in one draw to a texture.
+/// Particles and glows in one draw to a texture.
 class QuadBatch {
 public:
     void Add(const Quad& quad) { quads.push_back(quad); }

@@ -5,8 +5,8 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Render/Highlight.h"
 #include "engine/Render/ModelRenderer.h"
-#include "engine/Render/Roster.h"
 #include "engine/Render/View.h"
+#include "engine/Scene/Roster.h"
 
 namespace Engine {
 namespace {

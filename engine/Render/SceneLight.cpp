@@ -9,9 +9,9 @@
 #include "engine/Render/Lamp.h"
 #include "engine/Render/ModelBatch.h"
 #include "engine/Render/QuadBatch.h"
-#include "engine/Render/Roster.h"
 #include "engine/Render/Shader.h"
 #include "engine/Render/View.h"
+#include "engine/Scene/Roster.h"
 
 namespace Engine {
 namespace {

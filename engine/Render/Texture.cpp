@@ -3,8 +3,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "engine/Assets/Assets.h"
 #include "engine/Core/Global.h"
+#include "engine/Core/Log.h"
 #include "engine/Render/Gl.h"
 
 namespace Engine {
@@ -29,11 +29,9 @@ GLenum StorageOf(TextureFormat format) {
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     std::shared_ptr<Texture>& texture = Global<SharedTextures>().loaded[path];
     if (texture) return texture;
-    std::optional<std::string> file = Assets::Locate("pictures/" + path + ".svg");
-    if (!file) file = Assets::Locate("pictures/" + path + ".png");
-    if (!file) throw DataError("there is no picture pictures/" + path + ".svg or .png");
+    std::string file = Bitmap::Locate(path);
     texture = std::make_shared<Texture>(Bitmap());
-    texture->pendingFile = *file;
+    texture->pendingFile = std::move(file);
     return texture;
 }
 
@@ -62,7 +60,7 @@ glm::ivec2 Texture::Size() {
 
 Bitmap& Texture::Pixels() {
     if (!readable) throw std::logic_error("The texture's pixels are not readable");
-    if (!pendingFile.empty()) pixels = Bitmap::Read(std::exchange(pendingFile, {}));
+    if (!pendingFile.empty()) Guarded("a texture", [this] { pixels = Bitmap::Read(std::exchange(pendingFile, {})); });
     return pixels;
 }
 

@@ -17,7 +17,7 @@ enum class TextureWrap { Clamp, Repeat };
 class Texture {
 public:
     /// `pictures/<path>.svg` or `.png`, decoded when its pixels are first needed. Everyone who asks for a
-    /// path gets the same texture. Throws when there is no such file.
+    /// path gets the same texture. Throws when there is no such file; one that cannot be decoded is logged, and empty.
     static std::shared_ptr<Texture> Load(const std::string& path);
     /// One opaque white pixel.
     static const std::shared_ptr<Texture>& White();

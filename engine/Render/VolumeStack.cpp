@@ -2,8 +2,8 @@
 
 #include <typeinfo>
 
-#include "engine/Render/Roster.h"
 #include "engine/Render/Volume.h"
+#include "engine/Scene/Roster.h"
 
 namespace Engine {
 namespace {

@@ -43,10 +43,7 @@ public:
     bool IsActiveInScene() const { return activeInScene; }
     /// The hooks that the change sets off run inside this call.
     void SetActive(bool value);
-    /// Part of a template, which lies outside the scene and is only ever copied.
-    bool IsTemplate() const { return isTemplate; }
     /// A kept root object survives scene changes.
-    bool IsKept() const { return kept; }
     void SetKept(bool value) { kept = value; }
 
     // The tree
@@ -70,7 +67,6 @@ public:
     int SiblingIndex() const;
     /// Held to the first and last place.
     void SetSiblingIndex(int index);
-    void SetAsLastSibling() { SetSiblingIndex(INT32_MAX); }
 
     // Pose relative to the parent
 
@@ -208,8 +204,8 @@ private:
     std::string name;
     std::string tag;
     int layer = 0;
-    bool placed = false;  // in the scene's tree, not being built or a template
-    bool isTemplate = false;
+    bool placed = false;      // in the scene's tree, not being built or a template
+    bool isTemplate = false;  // it lies outside the scene and is only ever copied
     bool kept = false;
 };
 

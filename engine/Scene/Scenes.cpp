@@ -16,7 +16,6 @@ struct State {
     std::string active;
     std::optional<std::string> requested;
     Event<> leaving;
-    Event<> loaded;
 };
 
 Object& Build(const Document& document) {
@@ -58,10 +57,6 @@ void Load(int index) {
     Load(List()[index]);
 }
 
-bool IsLoading() {
-    return Global<State>().requested.has_value();
-}
-
 void FinishLoading() {
     State& state = Global<State>();
     if (!state.requested) return;
@@ -76,7 +71,6 @@ void FinishLoading() {
     World::Current().DestroyRoots(World::Spare::Kept);
     state.active = std::move(name);
     World::Current().PlaceChildren(*holder);
-    state.loaded.Raise();
 }
 
 const std::string& ActiveName() {
@@ -89,10 +83,6 @@ int ActiveIndex() {
 
 Event<>& OnLeaving() {
     return Global<State>().leaving;
-}
-
-Event<>& OnLoaded() {
-    return Global<State>().loaded;
 }
 
 void Add(std::string_view json, std::string source) {
@@ -109,10 +99,6 @@ int ObjectCount() {
 
 Object* FindObject(std::string_view tail, Search search) {
     return FindIn(Roots(), search, [tail](const Object& object) { return object.PathEndsWith(tail); });
-}
-
-Object* FindObjectWithTag(std::string_view tag) {
-    return FindIn(Roots(), Search::ActiveOnly, [tag](const Object& object) { return object.Tag() == tag; });
 }
 
 std::vector<Component*> FindComponents(bool (*accepts)(Component&), Search search) {

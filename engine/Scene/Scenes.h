@@ -20,7 +20,6 @@ int IndexOf(std::string_view name);
 /// logged, and the present one stays.
 void Load(std::string_view name);
 void Load(int index);
-bool IsLoading();
 /// Carries out the request, if there is one. The runtime calls it between frames.
 void FinishLoading();
 
@@ -29,8 +28,6 @@ const std::string& ActiveName();
 int ActiveIndex();
 /// Raised while the old scene is still whole, once the new one is known to be sound.
 Event<>& OnLeaving();
-/// Raised after the new scene's OnCreate and OnEnable calls.
-Event<>& OnLoaded();
 
 /// Adds objects, written like a scene's, to the one that is up. Throws a DataError and then adds nothing.
 void Add(std::string_view json, std::string source = "text");
@@ -39,7 +36,6 @@ const std::vector<Object*>& Roots();
 int ObjectCount();
 /// The first object whose path ends in `tail`, such as "Cart/Wheel". It walks the scene: not for every frame.
 Object* FindObject(std::string_view tail, Search search = Search::ActiveOnly);
-Object* FindObjectWithTag(std::string_view tag);
 
 std::vector<Component*> FindComponents(bool (*accepts)(Component&), Search search);
 

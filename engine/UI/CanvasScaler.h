@@ -15,7 +15,6 @@ ENGINE_ENUM(ScaleMode, Expand, Match)
 /// with the frame's layout.
 class CanvasScaler : public Component {
 public:
-    Vec2 ReferenceResolution() const { return referenceResolution; }
     void SetReferenceResolution(Vec2 value) { referenceResolution = value; }
     /// In `Match` mode, 0 follows the width and 1 the height.
     float MatchWidthOrHeight() const { return match; }

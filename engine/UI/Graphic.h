@@ -24,7 +24,6 @@ public:
     void SetHitTarget(bool value) { hitTarget = value; }
     /// Whether the masks above it apply to it.
     bool Maskable() const { return maskable; }
-    void SetMaskable(bool value) { maskable = value; }
     const Asset<UIMaterial>& Material() const { return material; }
     void SetMaterial(Asset<UIMaterial> value) { material = std::move(value); }
 

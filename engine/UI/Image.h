@@ -20,12 +20,8 @@ public:
     void SetOverrideSprite(Asset<Engine::Sprite> value);
 
     ImageFill Fill() const { return fill; }
-    void SetFill(ImageFill value) { Change(fill, value); }
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float value) { Change(fillAmount, Clamp01(value)); }
-    /// Whether a sprite that is not sliced keeps its proportions inside the rectangle.
-    bool KeepAspect() const { return keepAspect; }
-    void SetKeepAspect(bool value) { Change(keepAspect, value); }
 
     /// Gives the rectangle the sprite's own size.
     void SetNativeSize();
@@ -44,7 +40,7 @@ private:
     Asset<Engine::Sprite> sprite;
     ImageFill fill = ImageFill::None;
     float fillAmount = 1.f;
-    bool keepAspect = true;
+    bool keepAspect = true;  ///< A sprite that is not sliced keeps its proportions inside the rectangle.
     ENGINE_FIELDS(Image, Graphic, sprite, fill, fillAmount, keepAspect)
 
     Asset<Engine::Sprite> overrideSprite;

@@ -23,11 +23,6 @@ void Label::SetText(std::string_view value) {
     Reshape();
 }
 
-void Label::SetFontSize(float value) {
-    size = value;
-    SetAllDirty();
-}
-
 void Label::SetFont(std::string_view family) {
     font = family;
     Reshape();

@@ -19,11 +19,8 @@ public:
     /// Setting the same text again costs a comparison.
     void SetText(std::string_view value);
     float FontSize() const { return size; }
-    void SetFontSize(float value);
     /// An installed family that is tried before the game's own fonts, or empty.
-    const std::string& Font() const { return font; }
     void SetFont(std::string_view family);
-    void SetAlignment(Alignment value) { Change(align, value); }
     void SetRimColor(Engine::Color value) { Change(rimColor, value); }
     /// Whether colour tags are read.
     void SetMarkup(bool value);

@@ -37,7 +37,6 @@ public:
 
     void Clear();
     std::uint32_t VertexCount() const { return static_cast<std::uint32_t>(vertices.size()); }
-    void AddVertex(Vec2 position, Color color, Vec2 uv) { vertices.push_back({position, color, uv}); }
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     /// Corners run bottom left, top left, top right, bottom right.
     void AddQuad(const std::array<UIVertex, 4>& corners);

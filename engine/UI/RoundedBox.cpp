@@ -4,11 +4,6 @@ namespace Engine {
 
 ENGINE_COMPONENT(RoundedBox)
 
-void RoundedBox::SetStyle(const BoxStyle& style) {
-    static_cast<BoxStyle&>(*this) = style;
-    SetMeshDirty();
-}
-
 void RoundedBox::AddPicture(MeshBuilder& mesh, const Rect& area) {
     if (MainSprite()) return Image::AddPicture(mesh, area);
     AddTo(mesh, area, Color());

@@ -8,7 +8,6 @@ namespace Engine {
 class RoundedBox : public Image, private BoxStyle {
 public:
     const BoxStyle& Style() const { return *this; }
-    void SetStyle(const BoxStyle& style);
 
 private:
     void AddPicture(MeshBuilder& mesh, const Rect& area) override;

@@ -20,13 +20,6 @@ constexpr Vec2 DefaultSize{256.f};
 constexpr int DrawingDensity = 2;
 constexpr int LargestDenseDrawing = 512;
 
-std::string LocatePicture(const std::string& path) {
-    for (const char* ending : {".svg", ".png"}) {
-        if (const auto file = Assets::Locate("pictures/" + path + ending)) return *file;
-    }
-    throw DataError("there is no picture \"" + path + "\"");
-}
-
 Bitmap ReadDensely(const std::string& file) {
     Bitmap native = Bitmap::Read(file);
     const bool asItIs = !file.ends_with(".svg") || std::max(native.Width(), native.Height()) > LargestDenseDrawing;
@@ -97,7 +90,7 @@ Sprite::Sprite(std::string name, Bitmap pixels) : name(std::move(name)), size(pi
 
 Sprite::Sprite(const Recipe& recipe) : border(recipe.border), box(recipe.box), size(recipe.size) {
     if (!recipe.picture.empty()) {
-        file = LocatePicture(recipe.picture);
+        file = Bitmap::Locate(recipe.picture);
         draw = [file = file] { return ReadDensely(file); };
     } else if (!recipe.emoji.empty()) {
         size = size.value_or(Vec2(Emoji::Side));

@@ -16,7 +16,7 @@ public:
     static constexpr float PixelsPerUnit = 100.f;
 
     /// `path` is an emoji, "model:" and a model's path for its portrait, or a file under `pictures/` without its
-    /// ending: `.json` (see docs/content.md), `.svg` or `.png`. Throws when there is none.
+    /// ending: `.json` (see docs/ui.md), `.svg` or `.png`. Throws when there is none.
     static Sprite Load(const std::string& path);
     /// Whether `pictures/` has such a file.
     static bool Exists(const std::string& path);
@@ -31,7 +31,6 @@ public:
     Vec2 Size() const;
     /// The left, bottom, right and top strips that keep their size when it is stretched.
     Vec4 Border() const { return border; }
-    void SetBorder(Vec4 value) { border = value; }
     /// Set when it is a rounded box, which has no pixels.
     const std::optional<BoxStyle>& Box() const { return box; }
 

@@ -35,7 +35,6 @@ public:
 
     Vec2 AnchorMin() const { return anchor.min; }
     Vec2 AnchorMax() const { return anchor.max; }
-    void SetAnchorMin(Vec2 min) { SetAnchors(min, anchor.max); }
     void SetAnchorMax(Vec2 max) { SetAnchors(anchor.min, max); }
     /// Like the pivot's setter, keeps the anchored position and the size delta.
     void SetAnchors(Vec2 min, Vec2 max);

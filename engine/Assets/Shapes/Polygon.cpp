@@ -22,7 +22,7 @@ bool IsEar(const Points& outline, const std::vector<int>& left, Vec2 a, Vec2 b, 
     if (Side(a, b, c) < -Sliver) return false;
     if (Side(a, b, c) <= Sliver) return true;
     return std::none_of(left.begin(), left.end(), [&](int index) {
-        const Vec2 p = outline[index];
+        const Vec2& p = outline[index];
         return p != a && p != b && p != c && Side(a, b, p) >= 0.f && Side(b, c, p) >= 0.f && Side(c, a, p) >= 0.f;
     });
 }
@@ -61,7 +61,7 @@ Points Smooth(Points outline, int times) {
     for (; times > 0; --times) {
         Points cut;
         for (std::size_t i = 0; i < outline.size(); ++i) {
-            const Vec2 next = outline[(i + 1) % outline.size()];
+            const Vec2& next = outline[(i + 1) % outline.size()];
             cut.push_back(glm::mix(outline[i], next, 0.25f));
             cut.push_back(glm::mix(outline[i], next, 0.75f));
         }
@@ -72,11 +72,11 @@ Points Smooth(Points outline, int times) {
 
 Points Clip(Points outline, const Points& window) {
     for (std::size_t edge = 0; edge < window.size(); ++edge) {
-        const Vec2 a = window[edge];
-        const Vec2 b = window[(edge + 1) % window.size()];
+        const Vec2& a = window[edge];
+        const Vec2& b = window[(edge + 1) % window.size()];
         Points kept;
         for (std::size_t i = 0; i < outline.size(); ++i) {
-            const Vec2 next = outline[(i + 1) % outline.size()];
+            const Vec2& next = outline[(i + 1) % outline.size()];
             const float here = Side(a, b, outline[i]);
             const float there = Side(a, b, next);
             if (here >= 0.f) kept.push_back(outline[i]);
@@ -95,7 +95,7 @@ std::vector<std::array<int, 3>> Triangulate(const Points& outline) {
     for (std::size_t tried = 0; left.size() >= 3; ++at) {
         at %= left.size();
         const std::array corner{left[(at + left.size() - 1) % left.size()], left[at], left[(at + 1) % left.size()]};
-        const Vec2 a = outline[corner[0]], b = outline[corner[1]], c = outline[corner[2]];
+        const Vec2 &a = outline[corner[0]], b = outline[corner[1]], c = outline[corner[2]];
         // An outline that folds over itself may have no ear: after a full round, any corner goes.
         if (!IsEar(outline, left, a, b, c) && ++tried <= left.size()) continue;
         if (Side(a, b, c) > Sliver) triangles.push_back(corner);

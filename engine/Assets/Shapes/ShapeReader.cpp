@@ -88,7 +88,7 @@ Primitive ReadBox(const Source& in) {
 }
 
 Primitive ReadCapsule(const Source& in) {
-    const Shapes::Capsule capsule{Length(in.shape), in.Need("from").As<Vec3>(), in.Need("to").As<Vec3>()};
+    Shapes::Capsule capsule{Length(in.shape), in.Need("from").As<Vec3>(), in.Need("to").As<Vec3>()};
     if (capsule.from == capsule.to) in.shape.Fail("its two ends are the same");
     return capsule;
 }

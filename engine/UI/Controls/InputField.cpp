@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/Core/Utf8.h"
 #include "engine/Platform/Input.h"
 #include "engine/UI/Label.h"
-#include "engine/UI/Text/Utf8.h"
 
 namespace Engine {
 

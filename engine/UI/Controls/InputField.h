@@ -17,7 +17,6 @@ public:
 
     const std::string& Text() const { return text; }
     void SetText(std::string_view value);
-    bool IsEditing() const { return editing; }
     void BeginEditing();
     void EndEditing();
 

@@ -18,7 +18,6 @@ public:
 
     /// Of the content, in units a second.
     Vec2 Velocity() const { return velocity; }
-    void SetVelocity(Vec2 value) { velocity = value; }
     /// (0, 0) shows the content's bottom left and (1, 1) its top right. Setting an axis stops its movement.
     Vec2 NormalizedPosition() const;
     void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(0, value); }

@@ -15,15 +15,7 @@ void Slider::SetValue(float wanted) {
     if (wanted == value) return;
     value = wanted;
     ShowValue();
-    onChanged.Invoke(double{value});
     OnValueChanged.Raise(value);
-}
-
-void Slider::SetRange(float min, float max) {
-    minValue = min;
-    maxValue = max;
-    SetValue(value);
-    ShowValue();
 }
 
 void Slider::OnPointerDown(const PointerEvent& event) {

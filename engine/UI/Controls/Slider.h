@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/Scene/Action.h"
 #include "engine/UI/Controls/Control.h"
 
 namespace Engine {
@@ -15,9 +14,6 @@ public:
     void SetValue(float wanted);
     /// From 0 to 1.
     float NormalizedValue() const { return InverseLerp(minValue, maxValue, value); }
-    float MinValue() const { return minValue; }
-    float MaxValue() const { return maxValue; }
-    void SetRange(float min, float max);
 
     bool TakesTouches() const override { return static_cast<bool>(handle); }
     bool WantsDrag(const PointerEvent& /*event*/) const override { return TakesTouches(); }
@@ -35,8 +31,7 @@ private:
     bool wholeNumbers = false;
     Ref<UIRect> fill;    ///< Its image's fill amount follows the value if it has a fill; else its right anchor does.
     Ref<UIRect> handle;  ///< Travels across its parent.
-    Action onChanged;
-    ENGINE_FIELDS(Slider, Control, value, minValue, maxValue, wholeNumbers, fill, handle, onChanged)
+    ENGINE_FIELDS(Slider, Control, value, minValue, maxValue, wholeNumbers, fill, handle)
 };
 
 }  // namespace Engine

@@ -18,7 +18,6 @@ void Toggle::Set(bool value, bool announce) {
         if (sibling && sibling != this && sibling->exclusive) sibling->Set(false, announce);
     }
     if (!announce) return;
-    onChanged.Invoke(value);
     if (value) onTurnedOn.Invoke();
     OnValueChanged.Raise(value);
 }

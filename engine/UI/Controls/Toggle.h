@@ -26,9 +26,8 @@ private:
     /// Turning it on turns the exclusive toggles among its siblings off, and a tap never turns it off.
     bool exclusive = false;
     Ref<Engine::Object> checkMark;  ///< Active while it is on.
-    Action onChanged;
     Action onTurnedOn;
-    ENGINE_FIELDS(Toggle, Control, isOn, exclusive, checkMark, onChanged, onTurnedOn)
+    ENGINE_FIELDS(Toggle, Control, isOn, exclusive, checkMark, onTurnedOn)
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "engine/Core/Global.h"
+#include "engine/Core/Log.h"
 #include "engine/UI/Enabled.h"
 #include "engine/UI/Layout/LayoutGroup.h"
 #include "engine/UI/Layout/SizeFitter.h"
@@ -75,7 +76,7 @@ void Flush() {
         queue.running.clear();
         queue.running.swap(queue.waiting);
         for (const Ref<Object>& object : queue.running) {
-            if (object && object->IsActiveInScene()) Rebuild(*object);
+            if (object && object->IsActiveInScene()) Guarded("a layout", [&] { Rebuild(*object); });
         }
     }
 }

@@ -14,7 +14,6 @@ public:
     /// Left, bottom, right and top.
     Vec4 Padding() const { return padding; }
     void SetPadding(Vec4 value) { Change(padding, value); }
-    Alignment ChildAlignment() const { return align; }
     void SetChildAlignment(Alignment value) { Change(align, value); }
 
     virtual void Arrange(int axis) = 0;

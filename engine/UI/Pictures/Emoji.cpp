@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/Core/Json.h"
+#include "engine/Core/Utf8.h"
 #include "engine/UI/Pictures/DistanceField.h"
 #include "engine/UI/Text/Fonts.h"
-#include "engine/UI/Text/Utf8.h"
 
 namespace Engine::Emoji {
 

@@ -1,6 +1,7 @@
 #include "engine/UI/Pointer/HitTest.h"
 
 #include "engine/Core/Global.h"
+#include "engine/Core/Log.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Canvases.h"
 #include "engine/UI/Enabled.h"
@@ -65,10 +66,11 @@ Object* FindIn(Object& object, const Probe& probe) {
 
 Object* HitTest(Vec2 point) {
     const std::vector<Ref<Canvas>>& canvases = Global<Canvases>().OnScreen();
-    for (std::size_t i = canvases.size(); i-- > 0;) {
-        if (Object* hit = FindIn(canvases[i]->Object(), {.point = point})) return hit;
+    Object* hit = nullptr;
+    for (std::size_t i = canvases.size(); !hit && i-- > 0;) {
+        Guarded("a hit test", [&] { hit = FindIn(canvases[i]->Object(), {.point = point}); });
     }
-    return nullptr;
+    return hit;
 }
 
 }  // namespace Engine

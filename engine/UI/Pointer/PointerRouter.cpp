@@ -25,7 +25,7 @@ template <class Handler, class Argument>
 void Send(const Ref<Object>& object, void (Handler::*method)(Argument), std::type_identity_t<Argument> argument) {
     if (!object || !object->IsActiveInScene()) return;
     ForEachEnabled<Handler>(
-        *object, [&](Handler& handler) { Guarded("A pointer event", [&] { (handler.*method)(argument); }); });
+        *object, [&](Handler& handler) { Guarded("a pointer event", [&] { (handler.*method)(argument); }); });
 }
 
 Object* NearestToDrag(Object* object, const PointerEvent& event) {
@@ -65,7 +65,7 @@ void PointerRouter::Press(const Finger& finger) {
 }
 
 void PointerRouter::Move(Touch& touch) {
-    if (!touch.dragging) TryToDrag(touch);
+    if (!touch.dragging) Guarded("a pointer event", [&] { TryToDrag(touch); });
     Send(touch.event.dragged, &DragHandler::OnDrag, touch.event);
 }
 

@@ -7,7 +7,7 @@
 
 #include "engine/UI/Text/FontFace.h"
 
-struct _FcConfig;
+struct _FcConfig;  // NOLINT(bugprone-reserved-identifier): the library's own name
 
 namespace Engine {
 

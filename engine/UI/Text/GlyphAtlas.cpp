@@ -17,7 +17,7 @@ constexpr int Margin = static_cast<int>(GlyphAtlas::Reach * DrawnEm);
 Bitmap FieldOf(const Bitmap& glyph) {
     const Bitmap padded = Padded(glyph, Margin);
     const std::vector<float> distances = SignedDistances(padded);
-    const auto at = [&](int x, int y) { return distances[static_cast<std::size_t>(y * padded.Width() + x)]; };
+    const auto at = [&](int x, int y) { return distances[static_cast<std::size_t>(y) * padded.Width() + x]; };
 
     Bitmap field(padded.Size() / 2);
     for (int y = 0; y < field.Height(); ++y) {

@@ -1,6 +1,6 @@
 #include "engine/UI/Text/Markup.h"
 
-#include "engine/UI/Text/Utf8.h"
+#include "engine/Core/Utf8.h"
 
 namespace Engine {
 

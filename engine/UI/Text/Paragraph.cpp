@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Core/Utf8.h"
 #include "engine/UI/Text/Markup.h"
-#include "engine/UI/Text/Utf8.h"
 
 namespace Engine {
 

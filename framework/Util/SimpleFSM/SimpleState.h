@@ -36,12 +36,14 @@ public:
     void Update() { _Update(); }
 
 protected:
+    // NOLINTBEGIN(bugprone-reserved-identifier): the studio marks the hook behind each operation so.
     virtual void _Init(const std::any& /*initParam*/) {}
     /// The owner is forgotten by now, so routines can no longer be stopped from here.
     virtual void _Release() {}
     virtual void _Start(const TKey& /*preStateKey*/, const std::any& /*startParam*/) {}
     virtual void _Finish(const TKey& /*nextStateKey*/) {}
     virtual void _Update() {}
+    // NOLINTEND(bugprone-reserved-identifier)
 
     /// The change happens inside this call.
     void ChangeState(const TKey& key, const std::any& param = {}) {

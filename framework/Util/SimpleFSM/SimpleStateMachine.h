@@ -8,7 +8,7 @@
 namespace Quillbarn::Util::SimpleFSM {
 
 /// Switches between states by key; its owner calls Update each frame. Every refusal is logged and changes nothing.
-/// A hook may change the state or release the machine; of two nested changes, the inner one holds.
+/// A hook may change the state, or release or destroy the machine; of two nested changes, the inner one holds.
 template <class TKey>
 class SimpleStateMachine : public Engine::Tracked {
 public:
@@ -46,6 +46,8 @@ public:
 
     /// The current state is not finished.
     virtual void Release() {
+        ++changeCount;  // a change under way goes no further
+        finishing = false;
         _isInited = false;
         _currentState = nullptr;
         _coroutineOwner = nullptr;
@@ -62,10 +64,10 @@ public:
         const State previous = _currentState;
         const TKey previousKey = previous ? previous->StateKey() : TKey{};
         const unsigned change = ++changeCount;
+        const Engine::Owner machine(this);
         if (previous && !std::exchange(finishing, true)) previous->Finish(next->StateKey());
-        if (change != changeCount) return;
+        if (!machine.IsAlive() || change != changeCount) return;
         finishing = false;
-        if (!_isInited) return;
         _currentState = next;
         next->Start(previousKey, param);
     }

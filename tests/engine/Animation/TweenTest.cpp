@@ -36,11 +36,12 @@ TEST_F(TweenTest, ADelayedTweenStartsFromWhereTheObjectIsThenAndYoyosBack) {
 TEST_F(TweenTest, APunchSwingsBothWaysAndSettles) {
     float least = 1;
     float most = 1;
-    Tweens::PunchScale(bill, Vec3(0.2f), 0.3f).OnUpdate([&] {
+    Tweens::PunchScale(bill, Vec3(0.2f), 0.3f);
+    for (int frame = 0; frame < 24; ++frame) {
+        Step();
         least = std::min(least, bill.LocalScale().x);
         most = std::max(most, bill.LocalScale().x);
-    });
-    RunFor(0.4);
+    }
     EXPECT_NEAR(most, 1.2f, 0.02f);
     EXPECT_LT(least, 0.95f);
     EXPECT_EQ(bill.LocalScale(), Vec3(1));

@@ -54,11 +54,7 @@ TEST(DateTime, ZonesMoveTheReadingAndKeepTheInstant) {
     const DateTime utc = DateTime::FromUnixMicroseconds(1'714'606'200'000'001);
     EXPECT_EQ(utc.ToString(DateTime::RoundTrip), "2024-05-01T23:30:00.0000010Z");
 
-    setenv("TZ", "KST-9", 1);
-    tzset();
-    const DateTime local = utc.ToLocal();
-    unsetenv("TZ");
-    tzset();
+    const DateTime local = utc.ToOffset(TimeSpan::FromHours(9));
     EXPECT_EQ(local.ToString(DateTime::RoundTrip), "2024-05-02T08:30:00.0000010+09:00");
     EXPECT_EQ((local - utc).TotalHours(), 9);
     EXPECT_EQ((local.Date() - utc.Date()).Days(), 1);

@@ -23,9 +23,9 @@ TEST(Files, WritesReadsAndDeletesAnyBytes) {
         EXPECT_TRUE(Files::Write(path, bytes));
         EXPECT_EQ(Files::Read(path), bytes);
     }
-    EXPECT_TRUE(Files::Delete(path));
+    Files::DeleteOrThrow(path);
     EXPECT_FALSE(Files::Exists(path));
-    EXPECT_TRUE(Files::Delete(path));
+    EXPECT_NO_THROW(Files::DeleteOrThrow(path));
 }
 
 TEST(Files, AFailedWriteIsLoggedAndLeavesTheOldFileWhole) {

@@ -1,13 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/Physics/Collider.h"
-#include "engine/Physics/Physics.h"
 #include "tests/support/EngineTest.h"
 
 using namespace Engine;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using Testing::Near;
 
 namespace {
 
@@ -74,25 +72,6 @@ TEST_F(PhysicsTest, ATriggerThatSwitchesItselfOffCatchesOneOfTwoWhoComeTogether)
         {"name": "Snare", "at": [0, 0, 9], "SphereCollider": {"isTrigger": true}, "Doorbell": {"switchesOff": true}},
         {"name": "Boar", "at": [0, 0, 9], "row": {"count": 2, "step": [0.1, 0, 0]}, "NavAgent": {}, "SphereCollider": {}}])");
     EXPECT_THAT(HeardAt({}), ElementsAre(testing::StartsWith("Snare enter Boar")));
-}
-
-TEST_F(PhysicsTest, QueriesFindTheSolidsOnTheAskedLayers) {
-    Scenes::Add(R"([{"name": "Wall", "at": [12, 0, 0], "BoxCollider": {"size": [1, 4, 4]}}])");
-    Find("Wall").SetLayer(3);
-
-    const auto hit = Physics::Raycast({-3, 0.5f, 0}, Axis::Right, 100);
-    ASSERT_TRUE(hit);
-    EXPECT_EQ(hit->collider->Object().Name(), "Hero");
-    EXPECT_NEAR(hit->distance, 2.65f, 0.02f);
-
-    const auto wall = Physics::Raycast({-3, 0.5f, 0}, Axis::Right, 100, LayerMask::Only(3));
-    ASSERT_TRUE(wall);
-    EXPECT_TRUE(Near(wall->point, {11.5f, 0.5f, 0}, 0.02f));
-    EXPECT_TRUE(Near(wall->normal, -Axis::Right, 0.02f));
-    EXPECT_FALSE(Physics::Raycast({-3, 0.5f, 0}, Axis::Right, 2));
-
-    EXPECT_THAT(Physics::OverlapSphere({10, 2, 0}, 1.4f), IsEmpty());
-    EXPECT_THAT(Physics::OverlapSphere({10, 2, 0}, 1.6f), ElementsAre(&Find<Collider>("Wall")));
 }
 
 }  // namespace

@@ -64,7 +64,6 @@ TEST_F(InputTest, APressCountsForOneFrameAndARepeatOnlyAsTyping) {
     EXPECT_FALSE(Input::KeyWentDown(Key::Escape));
     EXPECT_TRUE(Input::KeyTyped(Key::Escape));
     EXPECT_FALSE(Input::ButtonWentDown("DebugMoney"));
-    EXPECT_TRUE(Input::ButtonHeld("DebugMoney"));
 }
 
 }  // namespace

@@ -49,10 +49,6 @@ TEST_F(PrefsTest, ValuesKeepTheirKindOverARestart) {
     EXPECT_EQ(Prefs::GetInt("whole", -1), -1);
     EXPECT_EQ(Prefs::GetString("int", "none"), "none");
     EXPECT_FALSE(Prefs::HasKey("gone"));
-
-    Prefs::DeleteAll();
-    Restart();
-    EXPECT_FALSE(Prefs::HasKey("int"));
 }
 
 TEST_F(PrefsTest, WhatJsonCannotHoldDoesNotSpoilTheFile) {

@@ -20,8 +20,8 @@ protected:
 
     /// The point of the ground in the middle of the screen.
     static Vec3 Aim() {
-        const Ray ray = Camera::Main()->ScreenPointToRay(Vec2(Camera::Main()->PixelSize()) / 2.f);
-        return ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
+        const Object& eye = Camera::Main()->Object();
+        return eye.Position() - eye.Forward() * (eye.Position().y / eye.Forward().y);
     }
 };
 
@@ -31,7 +31,6 @@ TEST_F(CameraTest, ScreenPointsStartAtTheBottomLeftAndATallScreenSeesAsWide) {
     EXPECT_NEAR(camera.WorldToScreenPoint({5.5f, 0, 0}).x, 720, 1);
     EXPECT_GT(camera.WorldToScreenPoint({0, 0, 3}).y, 640);
     EXPECT_LT(camera.WorldToScreenPoint({0, 50, -50}).z, 0);
-    EXPECT_TRUE(Near(camera.ScreenToWorldPoint(camera.WorldToScreenPoint({1, 2, 3})), {1, 2, 3}));
     EXPECT_TRUE(camera.Frustum().Touches({{5, 0, 0}, {9, 1, 1}}));
     EXPECT_FALSE(camera.Frustum().Touches({{6, 0, 0}, {9, 1, 1}}));
 

@@ -38,15 +38,15 @@ TEST_F(ParticleSystemTest, ABurstFliesStaysBehindItsEmitterAndEnds) {
     EXPECT_FALSE(system.IsPlaying());
 }
 
-TEST_F(ParticleSystemTest, ALoopKeepsItsRateAndItsLimitUntilStopped) {
+TEST_F(ParticleSystemTest, ALoopKeepsItsRateAndItsLimitUntilDisabled) {
     ParticleSystem& system =
         Make(R"("playOnEnable": true, "loop": true, "rate": 10, "lifetime": 3, "maxParticles": 20)");
     RunFor(1.55);
     EXPECT_EQ(system.ParticleCount(), 15);
     RunFor(1);
     EXPECT_EQ(system.ParticleCount(), 20);
-    system.Stop();
-    RunFor(3);
+    system.SetEnabled(false);
+    RunFor(1);
     EXPECT_EQ(system.ParticleCount(), 0);
 }
 

@@ -119,16 +119,17 @@ TEST_F(PipelineTest, AmbientOcclusionShadesOnlyCreasesAndLampsOnlyTheirPools) {
     EXPECT_EQ(At(3, -3), open);
 }
 
-TEST_F(PipelineTest, ParticlesAndLinesShowUnlessAModelHidesThem) {
+TEST_F(PipelineTest, ParticlesShowUnlessAModelHidesThem) {
     Add(R"({"name": "Puff", "at": [-3, 0, 0], "ParticleRenderer": {"texture": "Particles/Disc"},
             "ParticleSystem": {"burst": 1, "playOnEnable": true, "speed": 0, "size": 2, "colors": ["#00FF00"]}},
-           {"name": "Line", "LineRenderer": {"points": [[3, 0, -4], [3, 0, 4]], "width": 0.4}},
+           {"name": "Cloud", "at": [3, 0, 0], "ParticleRenderer": {},
+            "ParticleSystem": {"burst": 1, "playOnEnable": true, "speed": 0, "size": 3}},
            {"name": "Cover", "at": [3, 2, 0], "ModelRenderer": {"model": "Red"}})");
     Step();
     Shoot();
     EXPECT_TRUE(Shows(-3, 0, 0x00FF00));
     EXPECT_TRUE(Shows(-3.9f, 0.9f, Background));
-    EXPECT_TRUE(Shows(3, 3, 0xFFFFFF));
+    EXPECT_TRUE(Shows(3, 1.3f, 0xFFFFFF));
     EXPECT_TRUE(Shows(3, 0, 0xFF0000));
 }
 
@@ -178,6 +179,17 @@ TEST_F(PipelineTest, AMissingOrFaultyShaderIsNamedOnce) {
         EXPECT_EQ(Shader::Find(name), nullptr);
         EXPECT_EQ(TakeError("\"" + name + "\""), 1);
     }
+}
+
+TEST_F(PipelineTest, APictureThatCannotBeDecodedIsNamedOnceAndTheFrameIsStillDrawn) {
+    WriteAsset("pictures/Torn.png", "no picture");
+    Add(R"({"name": "Box", "at": [3, 0, 0], "ModelRenderer": {"model": "Red"}},
+           {"name": "Puff", "ParticleRenderer": {"texture": "Torn"}, "ParticleSystem": {"burst": 1, "playOnEnable": true}})");
+    Step();
+    Shoot();
+    Shoot();
+    EXPECT_EQ(TakeError("Torn.png"), 1);
+    EXPECT_TRUE(Shows(3, 0, 0xFF0000));
 }
 
 TEST_F(PipelineTest, ABeltChangesSpeedWithoutAJump) {

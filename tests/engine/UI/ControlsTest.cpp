@@ -5,7 +5,9 @@
 #include "engine/UI/Controls/ScrollView.h"
 #include "engine/UI/Controls/Slider.h"
 #include "engine/UI/Controls/Toggle.h"
+#include "engine/UI/Graphic.h"
 #include "engine/UI/Label.h"
+#include "engine/UI/Layout/LayoutSource.h"
 #include "engine/UI/Pointer/HitTest.h"
 
 namespace Engine {
@@ -184,6 +186,26 @@ TEST_F(UIControls, InputFieldEditsWholeCharactersUntilATouchElsewhere) {
     Tap({10, 10});
     EXPECT_EQ(ended, "a당b");
     EXPECT_FALSE(Input::IsTyping());
+}
+
+/// Throws from each question that the UI asks of a subclass.
+class Grump : public Graphic, public LayoutSource, public DragHandler {
+    LayoutSizes Measure(int) override { throw std::runtime_error("no size"); }
+    bool IsHitAt(Vec2 point) const override { return point.x < 0 ? throw std::runtime_error("no hit") : true; }
+    bool WantsDrag(const PointerEvent&) const override { throw std::runtime_error("no drag"); }
+    void OnDrag(const PointerEvent&) override {}
+    ENGINE_FIELDS(Grump, Graphic)
+};
+ENGINE_COMPONENT(Grump)
+
+TEST_F(UIControls, AnExceptionInLayoutOrInAHitTestEndsThatCallAlone) {
+    Show(R"({ "name": "Grump", "UIRect": { "size": 200 }, "Grump": {}, "SizeFitter": { "width": "Preferred" } })");
+    EXPECT_EQ(TakeError("no size"), 1);
+    Tap({300, 640});
+    EXPECT_EQ(TakeError("no hit"), 1);
+    Press({400, 640});
+    MoveTo({440, 640});
+    EXPECT_EQ(TakeError("no drag"), 1);
 }
 
 }  // namespace

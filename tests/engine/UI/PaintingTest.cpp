@@ -162,7 +162,7 @@ TEST_F(UIDrawing, TheWholeKitSharesOneDrawCallAndAPopupAddsFew) {
     std::string pieces = R"({ "template": "UI/Kit/Popup", "active": false })";
     for (const std::string& file : Assets::List("templates/UI/Kit")) {
         const std::string name = file.substr(file.find("UI/"), file.size() - file.find("UI/") - 5);
-        if (name != "UI/Kit/Popup") pieces = R"({ "template": ")" + name + "\" }, " + pieces;
+        if (name != "UI/Kit/Popup") pieces.insert(0, R"({ "template": ")" + name + "\" }, ");
     }
     Show(pieces);
     Draw();

@@ -1,9 +1,9 @@
 #include <set>
 
 #include "UIFixture.h"
+#include "engine/Core/Utf8.h"
 #include "engine/UI/Text/Markup.h"
 #include "engine/UI/Text/Paragraph.h"
-#include "engine/UI/Text/Utf8.h"
 
 namespace Engine {
 namespace {

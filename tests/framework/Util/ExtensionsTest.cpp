@@ -49,6 +49,7 @@ TEST_F(ExtensionsTest, DigestsAndEncodings) {
 TEST_F(ExtensionsTest, TextsAreCountedInSixteenBitUnits) {
     EXPECT_EQ(Short("가나다라마바사아자차"), "가나다라마바사...");
     EXPECT_EQ(Short("가나다라마바사"), "가나다라마바사");
+    EXPECT_EQ(Short("a🥕", 2), "a\uFFFD...");
     EXPECT_EQ(UTF8("é\n🥕~"), "\\u00e9\\u000a\\ud83e\\udd55~");
     EXPECT_EQ(Unicode("a\xFF"
                       "b"),

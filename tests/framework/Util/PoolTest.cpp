@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/UI/Sprite.h"
 #include "framework/Core/App.h"
 #include "framework/Util/EnumUtil.h"
@@ -82,6 +84,38 @@ TEST_F(PoolTest, AFailingGeneratorCostsThatItemAlone) {
     EXPECT_EQ(TakeError("bent"), 1);
 }
 
+struct Plate : Engine::Tracked {
+    int number = 0;
+};
+
+/// A pool of something that is no component, whose hook fails.
+struct Rack final : PoolBase<Plate> {
+    Rack(Generator generator, Terminator terminator) : PoolBase(nullptr, std::move(generator), std::move(terminator)) {
+        Open(3);
+    }
+    void OnTerminate(const Item&) override { throw std::runtime_error("chipped"); }
+};
+
+TEST_F(PoolTest, SortingPicksTheNextItemAndAFailingHookStillLetsOneGo) {
+    std::array<Plate, 3> plates;
+    int made = 0;
+    int broken = 0;
+    const auto make = [&](const Ref<Plate>&) -> Ref<Plate> {
+        Plate& plate = plates.at(made);
+        plate.number = ++made;
+        return plate;
+    };
+    Rack rack(make, [&](const Ref<Plate>& plate) { broken = plate->number; });
+    rack.SortInactives([](const Ref<Plate>& a, const Ref<Plate>& b) { return a->number > b->number; });
+    EXPECT_EQ(rack.Get(false)->number, 1);
+    rack.Terminate(rack.Get(false));
+    EXPECT_EQ(broken, 2);
+    EXPECT_EQ(TakeError("chipped"), 1);
+    rack.ReturnAll();
+    EXPECT_THAT(rack.CloneInactives(), testing::ElementsAre(&plates[2], &plates[0]));
+    EXPECT_THROW(Rack(make, nullptr), std::invalid_argument);
+}
+
 using ResourceTest = Testing::EngineTest;
 
 TEST_F(ResourceTest, CachesKeepWhatLoadedAndRetryWhatDidNot) {
@@ -97,6 +131,15 @@ TEST_F(ResourceTest, CachesKeepWhatLoadedAndRetryWhatDidNot) {
     EXPECT_EQ(TakeError("[SimpleResourcePool<Spoon>.GetResource]"), 1);
     WriteAsset("templates/Spoon.json", R"({ "Spoon": {} })");
     EXPECT_TRUE(SimpleResourcePool<Spoon>::GetResource("Spoon"));
+
+    CachedAsset<Object> templates;
+    const std::vector<std::string> paths{"", "Spoon"};
+    templates.Caching(&paths);
+    EXPECT_EQ(TakeError("가 Empty"), 1);
+    const Ref<Object> spoon = templates.Get("Spoon");
+    templates.Clear();
+    EXPECT_FALSE(templates.IsCached("Spoon"));
+    EXPECT_TRUE(spoon) << "templates are never unloaded";
 }
 
 TEST_F(ResourceTest, TemplatesAreCopiedByPathOrByNumber) {
@@ -111,6 +154,12 @@ TEST_F(ResourceTest, TemplatesAreCopiedByPathOrByNumber) {
     const Spoon* spoon = ObjectUtil::LoadAndInstantiate<Spoon>(7, nullptr, {.position = {1, 0, 0}});
     ASSERT_TRUE(spoon);
     EXPECT_TRUE(Testing::Near(spoon->Object().Position(), {1, 0, 0}));
+
+    PrefabLoader::Instance().AddResourcePathes({typeid(Spoon)}, {"Fork{0}"});
+    EXPECT_TRUE(PrefabLoader::Instance().GetPrefab<Spoon>(7));
+    PrefabLoader::Instance().ClearAllPrefabs<Spoon>();
+    EXPECT_FALSE(PrefabLoader::Instance().GetPrefab<Spoon>(7));
+    EXPECT_EQ(TakeError("type: Spoon,  path: Fork7"), 1);
 }
 
 TEST_F(ResourceTest, ACompleteSceneChangeKeepsTheApplicationAlone) {
@@ -127,6 +176,7 @@ enum class Side { Heads = 1, Tails };
 ENGINE_ENUM(Side, Heads, Tails)
 
 TEST_F(ResourceTest, RandomMembersAvoidTheIgnoredOrGiveUp) {
+    EXPECT_NE(EnumUtil::GetRandomValue<Side>(), Side{});
     EXPECT_EQ(EnumUtil::GetRandomValueWithIgnoreValue(Side::Heads), Side::Tails);
     EXPECT_EQ(EnumUtil::GetRandomValueWithIgnoreValues<Side>({Side::Heads, Side::Tails}), Side{});
     EXPECT_EQ(TakeError("enum: Side"), 1);

@@ -1,4 +1,5 @@
 #include "engine/Core/Time.h"
+#include "engine/Core/Waits.h"
 #include "framework/Util/Quadtree/PointTree.h"
 #include "framework/Util/SimpleFSM/SimpleStateMachine.h"
 #include "framework/Util/Waits/CoroutineUtil.h"
@@ -23,6 +24,9 @@ ENGINE_COMPONENT(Host)
 struct State final : SimpleFSM::SimpleState<int> {
     State(int key, std::string& trace) : key(key), trace(trace) {}
     using SimpleState::ChangeState;
+    using SimpleState::ReleaseCoroutine;
+    using SimpleState::StartCoroutine;
+    using SimpleState::SwapCoroutine;
 
     int StateKey() const override { return key; }
     void _Start(const int& previous, const std::any&) override { trace += Text::Format("{0}>{1} ", previous, key); }
@@ -73,6 +77,33 @@ TEST_F(StateAndWaitTest, AFinishingStateMayChangeTheStateOrReleaseTheMachine) {
     EXPECT_FALSE(machine.CurrentState());
 }
 
+TEST_F(StateAndWaitTest, AChangeEndsWithItsMachineOrItsStates) {
+    const auto others = std::make_shared<Machine::StateSet>(Machine::StateSet{{1, one}, {2, one}});
+    one->onFinish = [&] { machine.Init(others, host, {}); };
+    for (const int key : {1, 2}) machine.ChangeState(key);
+    EXPECT_FALSE(machine.CurrentState()) << "the state that it was bound for has been released";
+
+    auto doomed = std::make_unique<Machine>();
+    doomed->Init(others, host, {});
+    one->onFinish = [&] { doomed.reset(); };
+    for (const int key : {1, 2}) doomed->ChangeState(key);
+    EXPECT_EQ(trace, "0>1 end1 0>1 end1 ");
+}
+
+TEST_F(StateAndWaitTest, AStateRunsRoutinesOnlyWhileItHasAnOwner) {
+    RoutineHandle handle = one->StartCoroutine(CoroutineUtil::WaitForSeconds(5));
+    const RoutineHandle first = handle;
+    one->SwapCoroutine(handle, CoroutineUtil::WaitForSeconds(5));
+    EXPECT_FALSE(first.IsRunning());
+
+    const RoutineHandle second = handle;
+    machine.Release();
+    one->ReleaseCoroutine(handle);
+    EXPECT_TRUE(second.IsRunning());
+    EXPECT_FALSE(one->StartCoroutine(CoroutineUtil::WaitForSeconds(5)).IsRunning());
+    EXPECT_EQ(TakeError("[SimpleFSM.SimpleState.StartCoroutine]"), 1);
+}
+
 TEST_F(StateAndWaitTest, CombinedWaitsAskTheirPredicateOnlyWhenItMatters) {
     using namespace CoroutineUtil;
     EXPECT_FALSE(host.StartRoutine(WaitForSeconds(0)).IsRunning());
@@ -115,6 +146,9 @@ TEST_F(StateAndWaitTest, ADelayedCallReplacesThePendingOne) {
     EXPECT_EQ(host.rings, 0);
     RunFor(1.2);
     EXPECT_EQ(host.rings, 11);
+    BehaviourExtensions::Invoke(host, EndOfFrame(), [&] { host.rings = 0; });
+    Step();
+    EXPECT_EQ(host.rings, 0);
     EXPECT_THROW(BehaviourExtensions::CancelAllAndInvoke(host, "Rign", 1), std::invalid_argument);
 }
 
@@ -138,6 +172,8 @@ TEST_F(PointTreeTest, TheNearestItemIsSoughtInOneLeaf) {
     EXPECT_EQ(nearby({-1, -1}), "far");
     tree.Remove("far");
     EXPECT_EQ(nearby({1, 1}), "none");
+    tree.Clear();
+    EXPECT_EQ(nearby({-1, -1}), "none");
 
     Quadtree::PointTree<int> flat({0, 0}, {1, 1}, 1);
     int item = 0;

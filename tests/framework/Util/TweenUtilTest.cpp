@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/Core/Time.h"
+#include "engine/Render/Material.h"
 #include "engine/UI/Image.h"
 #include "framework/Util/Animation/EaseUtil.h"
 #include "framework/Util/Animation/TweenUtil.h"
@@ -99,6 +100,54 @@ TEST_F(TweenUtilTest, AMissingTargetThrowsAndADestroyedOneEndsTheTween) {
     target.Object().Destroy();
     Step(2);
     EXPECT_EQ(doneKeys.size(), 2u);
+}
+
+TEST_F(TweenUtilTest, LocalFormsCountFromTheParentAndLooksFromWhereTheTargetStands) {
+    Object& cart = Object::Create("Cart");
+    cart.SetPosition({0, 0, 10});
+    cart.SetRotation(FromHeading(90));
+    Object& moved = target.Object();
+    moved.SetParent(&cart, Object::Keep::LocalPose);
+    Graphic& post = Object::Create("Post").AddComponent<Image>();
+    const Params atOnce{false, 0};
+
+    TweenLocalPosition(target, Vec3(0, 0, 2), atOnce);
+    EXPECT_TRUE(Near(moved.Position(), {2, 0, 10}));
+    TweenLocalLookAt(target, Vec3(5, 0, 2), atOnce);
+    EXPECT_TRUE(Near(moved.Forward(), -Axis::Forward));
+    TweenLookAt(target, Vec3(-5, 0, 10), atOnce);
+    EXPECT_TRUE(Near(moved.Forward(), -Axis::Right));
+    TweenPosition(target, post, atOnce);
+    EXPECT_TRUE(Near(moved.Position(), Vec3(0)));
+}
+
+TEST_F(TweenUtilTest, ACurveEasesAllButTheEndAndALateBeginningGivesNegativeRatios) {
+    std::vector<float> ratios;
+    const auto note = [&ratios](int&, float ratio) { ratios.push_back(ratio); };
+    const Token eased = TweenManual(0, Params(TimeType::Scale).SetCurve(Curve::Linear(0, 0.25f, 1, 0.75f)), note, done);
+    RunFor(1.9);
+    EXPECT_TRUE(eased.IsValid()) << "a second for each key";
+    RunFor(0.2);
+    EXPECT_EQ(ratios.at(0), 0.25f);
+    EXPECT_EQ(ratios.back(), 1);
+
+    Params late(eased, 1);
+    late.secDuration = 2;
+    TweenManual(std::make_shared<ManualJob<int>>(0, note), late);
+    RunFor(0.5);
+    EXPECT_NEAR(ratios.back(), -0.25f, 1e-3f);
+    EXPECT_THROW(TweenManual(JobPointer(), late), std::invalid_argument);
+    EXPECT_THROW(LoopManual(0, late, nullptr, done), std::invalid_argument);
+}
+
+TEST_F(TweenUtilTest, AMaterialsLoopEndsWithTheMaterial) {
+    auto material = std::make_unique<Material>();
+    const Token loop = LoopColor(*material, Colors::Black, Colors::White, {true, 2});
+    RunFor(2.5);
+    EXPECT_NEAR(material->MainColor().g, 0.5f, 1e-3f);
+    material.reset();
+    Step();
+    EXPECT_FALSE(loop.IsValid());
 }
 
 TEST(EaseUtilTest, FormulasAreUnpinnedAndBlendAndSample) {

@@ -136,6 +136,18 @@ TEST(DriverProgramTest, TheSameSeedGivesTheSameRun) {
     EXPECT_FALSE(first == play("8"));
 }
 
+TEST(DriverProgramTest, DrawingChangesNothingInARun) {
+    const Testing::TemporaryFolder folder;
+    const std::string shot = "shot " + folder.PathOf("seen.png") + "\n";
+    const auto play = [&](const std::string& between) {
+        Process run({Process::Built("honeyrill-drive"), "--scene", "Map_01", "--size", "90x160", "--seed", "7"},
+                    "play 20\n" + between + "play 20\n" + between + "play 20\n" + shot);
+        EXPECT_EQ(run.Wait(), 0) << run.Errors();
+        return Files::Read(folder.PathOf("seen.png"));
+    };
+    EXPECT_TRUE(play("") == play(shot));
+}
+
 TEST(DriverProgramTest, AFailedCommandOrALoggedErrorFailsTheRun) {
     EXPECT_NE(Process({Process::Built("honeyrill-drive")}, "tap Nothing").Wait(), 0);
 

@@ -37,7 +37,7 @@ public:
     std::vector<Item> CloneInactives() const { return inactives; }
     /// The last after sorting is handed out next.
     void SortInactives(const std::function<bool(const Item&, const Item&)>& before) {
-        std::ranges::stable_sort(inactives, before);
+        std::ranges::sort(inactives, before);
     }
 
     /// Empty when the pool is used up and may not grow, or the generator fails.

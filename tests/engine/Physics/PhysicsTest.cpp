@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/Core/Global.h"
+#include "engine/Physics/PhysicsWorld.h"
 #include "engine/Physics/Collider.h"
 #include "tests/support/EngineTest.h"
 
@@ -41,7 +43,7 @@ protected:
     static std::vector<std::string> HeardAt(Vec3 position) {
         Find("Hero").SetPosition(position);
         heard.clear();
-        Physics::Step();
+        Global<PhysicsWorld>().Step();
         return heard;
     }
 };

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/Core/Global.h"
-#include "engine/Physics/PhysicsWorld.h"
 #include "engine/Physics/Collider.h"
+#include "engine/Physics/PhysicsWorld.h"
 #include "tests/support/EngineTest.h"
 
 using namespace Engine;

@@ -1,6 +1,7 @@
 #include "UIFixture.h"
 #include "engine/Assets/Assets.h"
 #include "engine/Core/Global.h"
+#include "engine/Core/Text.h"
 #include "engine/Render/Graphics.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/ImmediateLabels.h"
@@ -81,7 +82,6 @@ TEST_F(UIDrawing, MasksNestAndGroupsFade) {
 }
 
 TEST_F(UIDrawing, FillsCutThePictureAtTheirAmount) {
-    DrawOverBlue(R"({ "name": "Gauge", "UIRect": { "size": [200, 200] }, "RoundedBox": { "top": "#FF0000" } })");
     const struct {
         ImageFill fill;
         float amount;
@@ -92,9 +92,8 @@ TEST_F(UIDrawing, FillsCutThePictureAtTheirAmount) {
         {ImageFill::Anticlockwise, 0.25f, "...#"}, {ImageFill::Up, 0.f, "...."},
     };
     for (const auto& [fill, amount, quarters] : cases) {
-        The<Image>("Gauge").SetFill(fill);
-        The<Image>("Gauge").SetFillAmount(amount);
-        Draw();
+        DrawOverBlue(R"({ "UIRect": { "size": [200, 200] }, "RoundedBox": { "top": "#FF0000", )" +
+                     Text::Format(R"("fill": "{0}", "fillAmount": {1})", fill, amount) + " } }");
         std::string seen;
         for (const glm::ivec2& at : {glm::ivec2(50, 50), {50, -50}, {-50, -50}, {-50, 50}}) {
             seen += Shows(Red, at.x, at.y) ? '#' : '.';

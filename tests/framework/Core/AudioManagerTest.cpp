@@ -12,13 +12,13 @@ using namespace Engine;
 using AudioManagerTest = Testing::EngineTest;
 
 const std::string Pop = "sounds/Pop.wav";
-const std::string Toss = "sounds/Toss.wav";
+const std::string Coin = "sounds/Coin.wav";
 
 TEST_F(AudioManagerTest, EffectsShareThePoolAndStopByKey) {
     AudioManager::Init(2, 0, 0);
     const AudioPlayInfo kitchen =
         AudioManager::PlaySFX("kitchen", Pop, {.loop = true}, {.WorldPosition = {1, 2, 3}, .Spread = 999});
-    const AudioPlayInfo once = AudioManager::PlaySFX(Toss, {.delay = 1});
+    const AudioPlayInfo once = AudioManager::PlaySFX(Coin, {.delay = 1});
     EXPECT_FALSE(AudioManager::PlaySFX(Pop).IsPlaying());
     EXPECT_EQ(CountLogged("Need more SFX's Source !"), 1);
     EXPECT_EQ(kitchen.Source()->Spread(), 360);
@@ -27,7 +27,7 @@ TEST_F(AudioManagerTest, EffectsShareThePoolAndStopByKey) {
     RunFor(1);
     EXPECT_TRUE(once.IsPlaying());
     RunFor(2);
-    const AudioPlayInfo again = AudioManager::PlaySFX(Toss);
+    const AudioPlayInfo again = AudioManager::PlaySFX(Coin);
     ASSERT_EQ(again.Source(), once.Source());
     AudioManager::StopAudio_PlayInfo(once);
     EXPECT_TRUE(kitchen.IsPlaying());
@@ -37,12 +37,12 @@ TEST_F(AudioManagerTest, EffectsShareThePoolAndStopByKey) {
 }
 
 TEST_F(AudioManagerTest, APlayListSkipsWhatIsMissingAndGoesRound) {
-    AudioManager::PlayBGMList({Pop, "sounds/Missing.wav", "", Toss}, 1, 1, true);
+    AudioManager::PlayBGMList({Pop, "sounds/Missing.wav", "", Coin}, 1, 1, true);
     const AudioSource& music = Find<AudioSource>("BGM");
-    for (const std::string& next : {Pop, Toss, Pop}) {
+    for (const std::string& next : {Pop, Coin, Pop}) {
         EXPECT_TRUE(RunUntil([&] { return music.Clip() == Asset<AudioClip>::Load(next); }, 3)) << next;
     }
-    AudioManager::PlayBGM(Toss, {});
+    AudioManager::PlayBGM(Coin, {});
     RunFor(3);
     EXPECT_FALSE(AudioManager::IsPlayingBGM());
 }

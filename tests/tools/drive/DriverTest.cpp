@@ -141,11 +141,12 @@ TEST(DriverProgramTest, DrawingChangesNothingInARun) {
     const std::string shot = "shot " + folder.PathOf("seen.png") + "\n";
     const auto play = [&](const std::string& between) {
         Process run({Process::Built("honeyrill-drive"), "--scene", "Map_01", "--size", "90x160", "--seed", "7"},
-                    "play 20\n" + between + "play 20\n" + between + "play 20\n" + shot);
+                    "play 20\n" + between + "play 20\n" + between + "play 20\ntree\npref Map_01");
         EXPECT_EQ(run.Wait(), 0) << run.Errors();
-        return Files::Read(folder.PathOf("seen.png"));
+        EXPECT_THAT(run.Output(), HasSubstr("UnlockCount"));
+        return run.Output();
     };
-    EXPECT_TRUE(play("") == play(shot));
+    EXPECT_EQ(play(""), play(shot));
 }
 
 TEST(DriverProgramTest, AFailedCommandOrALoggedErrorFailsTheRun) {

@@ -58,8 +58,8 @@ void CreateWithContext(const std::string& title, PixelSize size, Uint32 flags) {
     state.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                     size.height, flags | SDL_WINDOW_OPENGL);
     if (state.window) state.context = SDL_GL_CreateContext(state.window);
+    KeepDriverLoaded();  // also when the context failed: the driver was loaded to try it
     if (!state.context) Fail("OpenGL ES 3.0 is not available");
-    KeepDriverLoaded();
 }
 
 /// With no display SDL silently settles for a driver that shows nothing.

@@ -95,7 +95,9 @@ std::vector<std::array<int, 3>> Triangulate(const Points& outline) {
     for (std::size_t tried = 0; left.size() >= 3; ++at) {
         at %= left.size();
         const std::array corner{left[(at + left.size() - 1) % left.size()], left[at], left[(at + 1) % left.size()]};
-        const Vec2 &a = outline[corner[0]], b = outline[corner[1]], c = outline[corner[2]];
+        const Vec2& a = outline[corner[0]];
+        const Vec2& b = outline[corner[1]];
+        const Vec2& c = outline[corner[2]];
         // An outline that folds over itself may have no ear: after a full round, any corner goes.
         if (!IsEar(outline, left, a, b, c) && ++tried <= left.size()) continue;
         if (Side(a, b, c) > Sliver) triangles.push_back(corner);

@@ -34,7 +34,7 @@ std::string ToUtf8(std::u16string_view units) {
     for (size_t i = 0; i < units.size(); ++i) {
         const char32_t unit = units[i];
         if (Is(Leading, unit) && i + 1 < units.size() && Is(Trailing, units[i + 1])) {
-            characters += FirstPaired + ((unit & TenBits) << 10 | (units[++i] & TenBits));
+            characters += static_cast<char32_t>(FirstPaired + ((unit & TenBits) << 10 | (units[++i] & TenBits)));
         } else {
             characters += Is(Leading, unit) || Is(Trailing, unit) ? U'\uFFFD' : unit;
         }

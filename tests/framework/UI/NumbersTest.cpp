@@ -31,6 +31,7 @@ public:
     int buzzes = 0;
 
 private:
+    // NOLINTBEGIN(bugprone-reserved-identifier): the hooks' names are the counter's own
     void _OnDestroy() override {}
     void _Start() override {}
     void _OnAbsorbParticle() override { ++arrivals; }
@@ -41,6 +42,7 @@ private:
     void UnregistEvent() override { Global<Purse<Value>>().changed.Unsubscribe(this); }
     void _ApplyValue_ForUI(const Value& value) override { shown.push_back(value); }
     Value GetCurrencyValue_FromUserData() override { return Global<Purse<Value>>().amount; }
+    // NOLINTEND(bugprone-reserved-identifier)
 };
 
 class PurseCounter : public CounterOf<int> {};

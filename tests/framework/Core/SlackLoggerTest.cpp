@@ -92,8 +92,18 @@ TEST_F(SlackLoggerTest, ARefusalOrARedirectEndsTheReport) {
 
 TEST_F(SlackLoggerTest, ItIsOffInAReleaseAndWithoutAnAddress) {
     Configure(false);
-    SlackLogger::Send("error", "stack");
+    Object::Create("App").AddComponent<App>();
+    Log::Error("burnt soup");
+    EXPECT_FALSE(RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return !chat.Requests().empty() || !database.Requests().empty();
+        },
+        3));
     EXPECT_FALSE(SlackLogger::IsInited());
+    EXPECT_EQ(CountLogged("SEND_TO_SLACK"), 0);
+    TakeError("burnt");
+    logged.clear();
     options.development = true;
     Restart();
     SlackLogger::Send("error", "stack");

@@ -200,6 +200,20 @@ TEST_F(AppThreadTest, TheDependencyCheckMayAnswerFromAnotherThread) {
     EXPECT_EQ(TakeError("Could not resolve all Firebase dependencies Unavailable"), 1);
 }
 
+TEST_F(AppThreadTest, ADevelopmentBuildPrintsTheRecordsOnceTheCountryIsKnown) {
+    Testing::LoopbackPeer lookup{Testing::LoopbackPeer::Scheme::Https};
+    lookup.Answer(200, "KR");
+    Configure(
+        Text::Format(R"({{"_dev": true, "_geolocationUrl": "{0}", "_caFile": "{1}"}})", lookup.Url(), lookup.CaFile()));
+    StartUp();
+    for (int tries = 0; tries < 10000 && CountLogged("국가 코드 : ") == 0; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Step();
+    }
+    EXPECT_EQ(CountLogged("국가 코드 : KR"), 1);
+    EXPECT_EQ(CountLogged("세션 카운트 출력 : "), 1);
+}
+
 TEST_F(AppTest, AttributionGetsOnlyAWellFormedSecretAndNamesTheChannel) {
     const std::pair<const char*, int> cases[] = {{"1,2,3,4", 0}, {"1,2,x,4,5", 0}, {" (1, 2, 3, 4, 987654321) ", 1}};
     for (const auto& [secret, accepted] : cases) {

@@ -178,8 +178,14 @@ TEST_F(MediationAdapterTest, AVideoMovesTheCoolDownByStyleA) {
         double expectedSince;
     };
     Start();
-    AllowInterstitials();
     SetRemote("IS_ITV_A", "20");
+    SetRemote("IS_ITV_A_ON", "1");
+    Core::User::SetLastAdTime(Engine::Time::Local() - Engine::TimeSpan::FromSeconds(35));
+    AskRewarded();
+    WatchAd(8);
+    EXPECT_NEAR(SecondsSinceLastAd(), -20 + 0.6, 0.1) << "without IS_INTERVAL the cool-down counts as 0 s";
+
+    AllowInterstitials();
     for (const auto& [styleOn, secondsBefore, expectedSince] : {Case{"1", 35, 40}, {"1", 20, 20}, {"2", 35, 0}}) {
         SetRemote("IS_ITV_A_ON", styleOn);
         Core::User::SetLastAdTime(Engine::Time::Local() - Engine::TimeSpan::FromSeconds(secondsBefore));

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/Assets/Settings.h"
@@ -163,6 +165,53 @@ TEST_F(AppTest, FailedStepsAreLoggedAndStartUpGoesOn) {
     EXPECT_EQ(TakeError("ByteBrew"), 2);
     EXPECT_EQ(TakeError("Could not resolve all Firebase dependencies Unavailable"), 1);
     EXPECT_FALSE(App::IsInitedFirebase());
+}
+
+/// Answers from a thread of its own, as the platform's check does.
+class CheckOnAThread : public DependencyCheck {
+public:
+    explicit CheckOnAThread(DependencyStatus status) : status(status) {}
+    ~CheckOnAThread() override { Finish(); }
+
+    void Check(std::function<void(DependencyStatus)> answer) override {
+        worker = std::thread([this, answer = std::move(answer)] { answer(status); });
+    }
+
+    void Finish() {
+        if (worker.joinable()) worker.join();
+    }
+
+private:
+    DependencyStatus status;
+    std::thread worker;
+};
+
+using AppThreadTest = AppTest;
+
+TEST_F(AppThreadTest, TheDependencyCheckMayAnswerFromAnotherThread) {
+    for (const DependencyStatus status : {DependencyStatus::Available, DependencyStatus::Unavailable}) {
+        Restart();
+        auto& check = Install<DependencyCheck, CheckOnAThread>(status);
+        StartUp();
+        check.Finish();
+        Step();
+        EXPECT_EQ(App::IsInitedFirebase(), status == DependencyStatus::Available);
+    }
+    EXPECT_EQ(TakeError("Could not resolve all Firebase dependencies Unavailable"), 1);
+}
+
+TEST_F(AppThreadTest, ADevelopmentBuildPrintsTheRecordsOnceTheCountryIsKnown) {
+    Testing::LoopbackPeer lookup{Testing::LoopbackPeer::Scheme::Https};
+    lookup.Answer(200, "KR");
+    Configure(
+        Text::Format(R"({{"_dev": true, "_geolocationUrl": "{0}", "_caFile": "{1}"}})", lookup.Url(), lookup.CaFile()));
+    StartUp();
+    for (int tries = 0; tries < 10000 && CountLogged("국가 코드 : ") == 0; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Step();
+    }
+    EXPECT_EQ(CountLogged("국가 코드 : KR"), 1);
+    EXPECT_EQ(CountLogged("세션 카운트 출력 : "), 1);
 }
 
 TEST_F(AppTest, AttributionGetsOnlyAWellFormedSecretAndNamesTheChannel) {

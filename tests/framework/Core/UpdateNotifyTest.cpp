@@ -2,6 +2,7 @@
 
 #include "engine/Assets/Settings.h"
 #include "engine/Platform/Input.h"
+#include "engine/Platform/Screen.h"
 #include "engine/UI/Controls/Button.h"
 #include "engine/UI/Label.h"
 #include "framework/Core/App.h"
@@ -52,6 +53,25 @@ TEST_F(UpdateNotifyTest, TheFirstCallerKeepsThePopupAndHearsTheFirstPress) {
     Find<Button>("NotNow").OnClick.Raise();
     Find<Button>("Update").OnClick.Raise();
     EXPECT_THAT(answers, ElementsAre(std::pair('b', AlreadyShowing), std::pair('a', Update), std::pair('c', NotNow)));
+}
+
+TEST_F(UpdateNotifyTest, EveryLanguageFitsAtItsFullSize) {
+    using enum SystemLanguage;
+    Screen::SetDisplaySize({720, 1280});
+    for (const SystemLanguage language :
+         {English, Japanese, Korean, ChineseSimplified, ChineseTraditional, German, French, Spanish, Thai, Indonesian,
+          Portuguese, Arabic, Turkish, Italian, Russian}) {
+        App::SetLanguage(language);
+        AppUpdateNotifyManager::ShowPopup({});
+        Step();
+        for (const char* path : {"Title/Text", "Message", "Update/Face/Text", "NotNow/Face/Text"}) {
+            Label& label = Find<Label>(path);
+            const TextBlock block = label.Typeset();
+            EXPECT_EQ(block.size, label.FontSize()) << static_cast<int>(language) << " " << label.Text();
+            EXPECT_FALSE(block.glyphs.empty()) << static_cast<int>(language) << " " << path;
+        }
+        Find<Button>("NotNow").OnClick.Raise();
+    }
 }
 
 TEST_F(UpdateNotifyTest, AFaultyViewIsReportedToTheCaller) {

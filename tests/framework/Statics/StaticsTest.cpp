@@ -1,3 +1,4 @@
+#include <optional>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -100,6 +101,26 @@ TEST_F(StaticsTest, ASilentServerCostsItsBudgetAndTheShippedTablesServe) {
     RunFor(15.1);
     EXPECT_TRUE(loaded);
     EXPECT_EQ(RemoteConfigToInt("IS_ON"), 1);
+}
+
+TEST_F(StaticsTest, EachTableFromTheServerHasABudgetOfItsOwn) {
+    LoopbackPeer peer;
+    UseServer(peer);
+    peer.AnswerWith([](const LoopbackPeer::Request& request) {
+        if (request.path.ends_with("versions.json")) return LoopbackPeer::Reply{.body = R"({"Fresh": 1})"};
+        return LoopbackPeer::Reply{.stall = true};
+    });
+    std::optional<bool> result;
+    Core::App::Coroutine(Helper::Co_LoadFromServer([&](bool ok) { result = ok; }));
+    for (int tries = 0; tries < 10000 && peer.Requests().size() < 2; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        runtime->Frame(0);
+    }
+    ASSERT_EQ(peer.Requests().size(), 2u);
+    RunFor(14);
+    EXPECT_FALSE(result.has_value());
+    RunFor(2);
+    EXPECT_EQ(result, false);
 }
 
 TEST_F(StaticsTest, LocalisedRowsFollowTheAppsLanguage) {

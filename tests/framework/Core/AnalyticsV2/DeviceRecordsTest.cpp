@@ -1,4 +1,5 @@
 #include <future>
+#include <set>
 #include <thread>
 
 #include "engine/Core/Files.h"
@@ -150,6 +151,22 @@ TEST_F(RecordsTest, UnreadableRecordsStartOver) {
     EXPECT_TRUE(called);
     EXPECT_EQ(DeviceInfoManager::CountryCode(), "Unknown");
     EXPECT_EQ(Stored("device_info.json")["deviceId"], DeviceInfoManager::DeviceId());
+}
+
+TEST_F(RecordsTest, EachInstallationDrawsADeviceIdOfItsOwn) {
+    std::set<std::string> ids;
+    for (int installation = 0; installation < 3; ++installation) {
+        Engine::Files::DeleteOrThrow(Engine::DataFolder::PathOf("device_info.json"));
+        Restart();
+        DeviceInfoManager::Initialize([] {});
+        const std::string id = DeviceInfoManager::DeviceId();
+        EXPECT_THAT(id, MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+        ids.insert(id);
+        Restart();
+        DeviceInfoManager::Initialize([] {});
+        EXPECT_EQ(DeviceInfoManager::DeviceId(), id);
+    }
+    EXPECT_EQ(ids.size(), 3u);
 }
 
 class CountryThreadTest : public RecordsTest {

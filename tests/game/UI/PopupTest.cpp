@@ -157,4 +157,9 @@ TEST_F(PopupTest, RandomTouchesNeverOverdraw) {
     EXPECT_GT(changes, 0);
 }
 
+TEST_F(PopupTest, TheMonkeyStopsAtADebt) {
+    Game().AdjustGem(-1);
+    EXPECT_THROW(Do("monkey 5"), Drive::Failure);
+}
+
 }  // namespace

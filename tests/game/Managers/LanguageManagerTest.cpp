@@ -4,6 +4,8 @@
 #include "engine/Core/JsonTree.h"
 #include "engine/Core/Text.h"
 #include "engine/Scene/Templates.h"
+#include "engine/UI/Text/Markup.h"
+#include "engine/UI/Text/Shaping.h"
 #include "game/Common/StatType.h"
 #include "game/Inventory/EquipmentItem.h"
 #include "game/Managers/LanguageManager.h"
@@ -70,6 +72,19 @@ TEST_F(LanguageManagerTest, NoRowLacksALanguageOrAPlaceholder) {
         for (const LocalizationModel& row : rows) {
             EXPECT_FALSE(row.English.empty() || row.Korean.empty()) << row.Key;
             EXPECT_EQ(std::ranges::count(row.English, '{'), std::ranges::count(row.Korean, '{')) << row.Key;
+        }
+    }
+}
+
+TEST_F(LanguageManagerTest, TheFontsHaveEveryLetterOfEveryText) {
+    const LanguageDataModel table = LanguageDataModel::Load();
+    for (const auto& rows : {table.common, table.tutorial, table.narrative}) {
+        for (const LocalizationModel& row : rows) {
+            for (const std::string& text : {row.English, row.Korean}) {
+                for (const ShapedGlyph& glyph : Shape(ParseMarkup(text).characters)) {
+                    EXPECT_TRUE(glyph.blank || glyph.index != 0) << row.Key << " cannot be drawn: " << text;
+                }
+            }
         }
     }
 }

@@ -1,4 +1,6 @@
 #include "ScreenTest.h"
+#include "engine/Core/Text.h"
+#include "engine/Platform/Screen.h"
 #include "engine/UI/Controls/Button.h"
 #include "game/Buildings/Restaurant.h"
 #include "game/UI/Popup/UIPopupReputation.h"
@@ -45,6 +47,41 @@ TEST_F(PopupTest, OpeningStopsARunningCloseAndADelayHoldsBackOnlyTheBackdrop) {
     EXPECT_TRUE(Shows("Slow"));
     Do("tap 10 640\nwait 0.2");
     EXPECT_FALSE(Shows("Slow"));
+}
+
+TEST_F(PopupTest, EveryPanelClearsTheBarAndTheBannerOnEveryScreen) {
+    const auto overlap = [](std::string_view one, std::string_view other) {
+        const auto a = Find<UIRect>(one).WorldCorners();
+        const auto b = Find<UIRect>(other).WorldCorners();
+        return a[0].x < b[2].x && b[0].x < a[2].x && a[0].y < b[2].y && b[0].y < a[2].y;
+    };
+    const char* const popups[] = {"PlayerUpgradePopup", "EmployeeUpgradePopup", "InventoryPopup", "OptionsPopup",
+                                  "WorldMapPopup",      "DailyPopup",           "SocialPopup",    "ChannelPopup",
+                                  "PassPopup",          "OfferPopup",           "StoryPopup"};
+    for (const auto& [size, notch] :
+         {std::pair(PixelSize{720, 1280}, 0), {{1080, 2400}, 0}, {{1080, 2400}, 120}, {{1536, 2048}, 0}}) {
+        Screen::SetDisplaySize(size);
+        Screen::SetCoveredEdges(0, 0, 0, notch);
+        Step(2);
+        for (const std::string name : popups) {
+            SCOPED_TRACE(name + Text::Format(" at {0}x{1}, notch {2}", size.width, size.height, notch));
+            auto& popup = Find<UIPopupBase>(name);
+            popup.Open();
+            RunFor(0.5);
+            const auto corners = Find<UIRect>(name + "/Panel").WorldCorners();
+            EXPECT_GE(corners[0].x, 0);
+            EXPECT_LE(corners[2].x, static_cast<float>(size.width));
+            // The title and the cross, which the story has not, stand out above the panel.
+            for (const char* part : {"/Panel", "/Panel/Title", "/Panel/Close"}) {
+                if (!Scenes::FindObject(name + part, Search::IncludeInactive)) continue;
+                for (const char* bar : {"Strip", "TopBar/PassButton", "TopBar/Money", "TopBar/Gems"}) {
+                    EXPECT_FALSE(overlap(name + part, bar)) << part << " covers " << bar;
+                }
+            }
+            popup.Close();
+            RunFor(0.5);
+        }
+    }
 }
 
 TEST_F(PopupTest, AStatIsSoldOnlyWhileItIsAffordableAndBelowItsTop) {
@@ -155,6 +192,11 @@ TEST_F(PopupTest, RandomTouchesNeverOverdraw) {
     }
     Do("monkey 600");
     EXPECT_GT(changes, 0);
+}
+
+TEST_F(PopupTest, TheMonkeyStopsAtADebt) {
+    Game().AdjustGem(-1);
+    EXPECT_THROW(Do("monkey 5"), Drive::Failure);
 }
 
 }  // namespace

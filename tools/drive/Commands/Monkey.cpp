@@ -1,4 +1,5 @@
 #include <array>
+#include <string>
 
 #include "engine/Core/Clock.h"
 #include "engine/Core/Time.h"
@@ -7,6 +8,7 @@
 #include "engine/Scene/Scenes.h"
 #include "engine/UI/Controls/Control.h"
 #include "tools/drive/Commands.h"
+#include "tools/drive/Progress.h"
 
 namespace Drive::Commands {
 
@@ -58,6 +60,13 @@ void StepAway(Driver& driver) {
 constexpr std::array Acts{TapAnything, TapAnything, TapAnything,  TapAnything,  TapAnything, TapAnything, Wander,
                           Wander,      Wander,      DragAnything, DragAnything, PressAnyKey, StepAway};
 
+/// Whatever the touches did, nothing may be spent that was not there.
+void CheckBalances() {
+    const Progress progress = CurrentProgress();
+    if (progress.money < 0) throw Failure("the money went down to " + std::to_string(progress.money));
+    if (progress.gems < 0) throw Failure("the gems went down to " + std::to_string(progress.gems));
+}
+
 }  // namespace
 
 void Monkey(Driver& driver, const Arguments& arguments) {
@@ -65,7 +74,9 @@ void Monkey(Driver& driver, const Arguments& arguments) {
     const double end = Time::UnscaledNow() + arguments.Seconds(0);
     while (Time::UnscaledNow() < end) {
         driver.Chance().Pick(Acts)(driver);
+        CheckBalances();
         driver.Wait(driver.Chance().Range(0, 0.4f));
+        CheckBalances();
     }
     driver.Hand().LetGo();
 }

@@ -32,6 +32,7 @@ void Stats(Driver& driver, const Arguments&) {
                     {"objects", Scenes::ObjectCount()},
                     {"errors", Log::ErrorCount()},
                     {"money", progress.money},
+                    {"gems", progress.gems},
                     {"bought", progress.bought},
                     {"steps", progress.steps},
                     {"draws", drawn.draws},

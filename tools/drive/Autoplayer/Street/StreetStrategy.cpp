@@ -41,7 +41,10 @@ StreetStrategy::StreetStrategy() : sideChains(Scenes::FindAll<SideUnlockableCont
 
 Progress StreetStrategy::CurrentProgress() const {
     const GameManager& game = *GameManager::Instance();
-    return {game.GetMoney(), game.UnlockCount(), static_cast<int>(game.UnlockableItems().size())};
+    return {.money = game.GetMoney(),
+            .gems = game.PlayerGem(),
+            .bought = game.UnlockCount(),
+            .steps = static_cast<int>(game.UnlockableItems().size())};
 }
 
 bool StreetStrategy::IsDone() const {

@@ -11,8 +11,8 @@
 namespace Engine {
 namespace {
 
-/// Three quarters of a pixel under the game's camera.
-constexpr float GameTolerance = 0.0115f;
+/// Some five sixths of a pixel under the game's camera: finer would take the busiest views past their triangles.
+constexpr float GameTolerance = 0.013f;
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "MapTest.h"
+#include "engine/Core/Text.h"
 
 namespace {
 
@@ -17,10 +18,14 @@ TEST_P(BudgetTest, AMapAtItsBusiestKeepsToItsDrawsTrianglesAndAllocations) {
     if (!__has_feature(address_sanitizer)) EXPECT_LE(minute.allocations, minute.frames);
     driver.Run("tap AdClose\nwait 1");  // the minute was one of the dear ones, with an ad in it
 
-    const Drive::DearestView dearest = Drive::SurveyViews({720, 1280}, Spacing);
-    EXPECT_GT(dearest.views, 20);
-    EXPECT_LE(dearest.draws, 150);
-    EXPECT_LE(dearest.triangles, 150'000) << "at " << dearest.place.x << ", " << dearest.place.z;
+    // A phone, a tall phone and a tablet: the wider the screen, the more of the street it shows.
+    for (const PixelSize screen : {PixelSize{720, 1280}, PixelSize{1080, 2400}, PixelSize{1536, 2048}}) {
+        SCOPED_TRACE(Text::Format("{0}x{1}", screen.width, screen.height));
+        const Drive::DearestView dearest = Drive::SurveyViews(screen, Spacing);
+        EXPECT_GT(dearest.views, 20);
+        EXPECT_LE(dearest.draws, 150);
+        EXPECT_LE(dearest.triangles, 150'000) << "at " << dearest.place.x << ", " << dearest.place.z;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, BudgetTest, testing::ValuesIn(Drive::StreetMaps), EachMapTest::Name);

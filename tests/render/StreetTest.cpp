@@ -4,6 +4,7 @@
 #include "engine/Navigation/NavAgent.h"
 #include "engine/Platform/Input.h"
 #include "engine/Platform/Screen.h"
+#include "engine/Render/Camera.h"
 #include "engine/Render/Graphics.h"
 #include "engine/Render/ModelRenderer.h"
 #include "tests/support/EngineTest.h"
@@ -34,6 +35,80 @@ TEST_F(StreetTest, FitsTheDrawingBudget) {
     EXPECT_LE(Graphics::Statistics().draws, 100);
     EXPECT_LE(Graphics::Statistics().triangles, 150'000);
     EXPECT_GE(Graphics::Statistics().triangles, 40'000);
+}
+
+/// Drawn at the size of the picture it is composed like, where a line is 1.35 pixels wide.
+TEST_F(StreetTest, ThePictureLinesEdgesButNotFlatsAndShowsAShadowAMaskAndRealGlyphs) {
+    Screen::SetDisplaySize({720, 1280});
+    Step();
+    const Bitmap picture = Graphics::Screenshot();
+    const Camera& camera = *Camera::Main();
+    const auto pixelOf = [&](Vec3 point) {
+        const Vec3 at = camera.WorldToScreenPoint(point);
+        return glm::ivec2(FloorToInt(at.x), FloorToInt(at.y));
+    };
+    const auto dark = [](Pixel pixel) { return pixel[0] < 150; };
+
+    const glm::ivec2 waist = pixelOf(Find("Chef").Position() + Vec3{0, 0.5f, 0});
+    int edge = 0;
+    while (edge < 60 && !dark(picture.At(waist.x + edge, waist.y))) ++edge;
+    EXPECT_LT(edge, 60) << "no line on the chef's edges";
+    EXPECT_FALSE(dark(picture.At(waist.x + edge + 2, waist.y))) << "the line is thicker than it should be";
+
+    const glm::ivec2 paving = pixelOf({-1.2f, 0, -2.8f});
+    int lined = 0;
+    for (int y = -20; y < 20; ++y) {
+        for (int x = -20; x < 20; ++x) lined += dark(picture.At(paving.x + x, paving.y + y));
+    }
+    EXPECT_EQ(lined, 0) << "the paving's joints are lined";
+
+    // The task's portrait shows through the round hole of its mask, and nowhere else.
+    Find("Portrait").SetActive(false);
+    const Bitmap withoutPortrait = Graphics::Screenshot();
+    const glm::ivec2 face{142, 1161};
+    int inside = 0, outside = 0;
+    for (int y = -50; y <= 50; ++y) {
+        for (int x = -50; x <= 50; ++x) {
+            const float radius = glm::length(glm::vec2(x, y));
+            const bool shown = picture.At(face.x + x, face.y + y) != withoutPortrait.At(face.x + x, face.y + y);
+            inside += radius < 26 && shown;
+            outside += radius > 32 && shown;
+        }
+    }
+    EXPECT_GT(inside, 1000);
+    EXPECT_EQ(outside, 0);
+
+    // Beside the shed, three points lie in its shadow and two in the sun.
+    Find("Shed").SetActive(false);
+    const Bitmap withoutShed = Graphics::Screenshot();
+    for (const Vec3& point : {Vec3{-2, 0, 0.25f}, Vec3{-1.75f, 0, -0.25f}, Vec3{-2, 0, 0.5f}}) {
+        const glm::ivec2 at = pixelOf(point);
+        const float kept = static_cast<float>(picture.At(at.x, at.y)[1]) / withoutShed.At(at.x, at.y)[1];
+        EXPECT_GT(kept, 0.65f) << "a shadow too dark at " << point.x << ", " << point.z;
+        EXPECT_LT(kept, 0.85f) << "no shadow at " << point.x << ", " << point.z;
+    }
+    for (const Vec3& point : {Vec3{-1.5f, 0, -1.25f}, Vec3{-2.25f, 0, -1.75f}}) {
+        const glm::ivec2 at = pixelOf(point);
+        EXPECT_EQ(picture.At(at.x, at.y), withoutShed.At(at.x, at.y));
+    }
+
+    // Across the middle of "carrots", letters cross the row nine times; boxes for missing glyphs would cross it 14.
+    const auto strokes = [&](int y, std::uint32_t rgb) {
+        const auto near = [rgb](Pixel pixel) {
+            for (int channel = 0; channel < 3; ++channel) {
+                if (std::abs(pixel[channel] - static_cast<int>(rgb >> (16 - 8 * channel) & 0xFF)) > 40) return false;
+            }
+            return true;
+        };
+        int count = 0;
+        for (int x = 180; x < 600; ++x) count += near(picture.At(x, y)) && !near(picture.At(x - 1, y));
+        return count;
+    };
+    for (int y = 1156; y <= 1164; y += 4) {
+        EXPECT_GE(strokes(y, 0xFF7F17), 7) << y;
+        EXPECT_LE(strokes(y, 0xFF7F17), 11) << y;
+        EXPECT_GE(strokes(y, 0x5A3020), 15) << y;
+    }
 }
 
 TEST_F(StreetTest, TheChefFollowsTheJoystickUntilACartStopsHim) {

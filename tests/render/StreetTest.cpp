@@ -122,24 +122,35 @@ TEST_F(StreetTest, TheChefFollowsTheJoystickUntilACartStopsHim) {
     EXPECT_NEAR(chef.Position().z, cartFront - 0.4f, 0.25f);
 }
 
-TEST_F(StreetTest, ACustomerWalksAroundTheShedWithSwingingLimbs) {
+TEST_F(StreetTest, ACustomerWalksAroundTheShedAndACartWithSwingingLimbs) {
+    const struct {
+        std::string_view obstacle;
+        Vec3 from, to;
+        Vec2 halfSize;  // of its collider, along x and z
+    } cases[] = {
+        {"Shed", {-3.7f, 0, 2.75f}, {-3.8f, 0, -3.4f}, {1.2f, 1}},
+        {"SoupCart", {-3.5f, 0, 5.6f}, {-0.2f, 0, 5.6f}, {1.2f, 0.7f}},
+    };
     Object& customer = Find("Stroller");
     NavAgent& agent = customer.RequireComponent<NavAgent>();
-    const Vec3 beyondShed{-3.8f, 0, -3.4f};
-    agent.SetDestination(beyondShed);
-
-    float nearest = 100, forwards = 0, backwards = 0;
-    EXPECT_TRUE(RunUntil([&] {
-        customer.RequireComponent<Animator>().SetBool("IsMoving", LengthSquared(agent.Velocity()) > 0.1f);
-        nearest = std::min(nearest, glm::distance(customer.Position(), Find("Shed").Position()));
-        forwards = std::max(forwards, StrideOf(customer));
-        backwards = std::min(backwards, StrideOf(customer));
-        return agent.HasArrived();
-    }));
-    EXPECT_TRUE(Testing::Near(customer.Position(), beyondShed, 0.3f));
-    EXPECT_GT(nearest, 1.2f);
-    EXPECT_GT(forwards, 0.5f);
-    EXPECT_LT(backwards, -0.5f);
+    for (const auto& [obstacle, from, to, halfSize] : cases) {
+        agent.Warp(from);
+        agent.SetDestination(to);
+        const Vec3 centre = Find(obstacle).Position();
+        float clearance = 100, forwards = 0, backwards = 0;
+        EXPECT_TRUE(RunUntil([&] {
+            customer.RequireComponent<Animator>().SetBool("IsMoving", LengthSquared(agent.Velocity()) > 0.1f);
+            const Vec2 off = glm::abs(Vec2(customer.Position().x - centre.x, customer.Position().z - centre.z));
+            clearance = std::min(clearance, std::max(off.x - halfSize.x, off.y - halfSize.y));
+            forwards = std::max(forwards, StrideOf(customer));
+            backwards = std::min(backwards, StrideOf(customer));
+            return agent.HasArrived();
+        })) << obstacle;
+        EXPECT_TRUE(Testing::Near(customer.Position(), to, 0.3f)) << obstacle;
+        EXPECT_GT(clearance, 0.2f) << obstacle;
+        EXPECT_GT(forwards, 0.5f) << obstacle;
+        EXPECT_LT(backwards, -0.5f) << obstacle;
+    }
 }
 
 TEST_F(StreetTest, TheShowcaseLoads) {

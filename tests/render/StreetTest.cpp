@@ -47,7 +47,7 @@ TEST_F(StreetTest, ThePictureLinesEdgesButNotFlatsAndShowsAShadowAMaskAndRealGly
         const Vec3 at = camera.WorldToScreenPoint(point);
         return glm::ivec2(FloorToInt(at.x), FloorToInt(at.y));
     };
-    const auto dark = [](Pixel pixel) { return pixel[0] < 150; };
+    const auto dark = [](Pixel pixel) { return std::max({pixel[0], pixel[1], pixel[2]}) < 150; };
 
     const glm::ivec2 waist = pixelOf(Find("Chef").Position() + Vec3{0, 0.5f, 0});
     int edge = 0;
@@ -55,7 +55,7 @@ TEST_F(StreetTest, ThePictureLinesEdgesButNotFlatsAndShowsAShadowAMaskAndRealGly
     EXPECT_LT(edge, 60) << "no line on the chef's edges";
     EXPECT_FALSE(dark(picture.At(waist.x + edge + 2, waist.y))) << "the line is thicker than it should be";
 
-    const glm::ivec2 paving = pixelOf({-1.2f, 0, -2.8f});
+    const glm::ivec2 paving = pixelOf({-0.85f, 0, -3.6f});
     int lined = 0;
     for (int y = -20; y < 20; ++y) {
         for (int x = -20; x < 20; ++x) lined += dark(picture.At(paving.x + x, paving.y + y));

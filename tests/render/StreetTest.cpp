@@ -37,7 +37,7 @@ TEST_F(StreetTest, FitsTheDrawingBudget) {
     EXPECT_GE(Graphics::Statistics().triangles, 40'000);
 }
 
-/// Drawn at the size of the picture it is composed like, where a line is 1.35 pixels wide.
+/// Drawn at the phone size that the scene is composed for, where a line is 1.35 pixels wide.
 TEST_F(StreetTest, ThePictureLinesEdgesButNotFlatsAndShowsAShadowAMaskAndRealGlyphs) {
     Screen::SetDisplaySize({720, 1280});
     Step();

@@ -6,7 +6,6 @@ namespace {
 using PlayThroughTest = MapTest;
 
 TEST_F(PlayThroughTest, ANewPlayerBuysEverythingOnAllThreeMaps) {
-    if (__has_feature(address_sanitizer)) GTEST_SKIP() << "Hours of play take too long under the sanitizers";
     Boot::Start(Boot::Game::Street);
     driver.Run(R"(await Map_01
                   play done

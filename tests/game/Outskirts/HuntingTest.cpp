@@ -149,6 +149,9 @@ TEST_P(DebugKeyTest, ActsOnlyInADevelopmentBuild) {
     Player().Object().SetPosition({-15, 0, -3});
     Play("wait 1.1\nkey x");
     EXPECT_EQ(Lured() > 1, GetParam());
+
+    Play("key c\nwait 0.2");
+    EXPECT_EQ(Player().Animator().IsPlaying("Cheer"), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, DebugKeyTest, testing::Bool());

@@ -43,6 +43,21 @@ TEST_F(PickUpTest, EachKindAppearsAndPaysEvenWhenItHasExpiredUnderItsOffer) {
     EXPECT_EQ(Game().PlayerMoney(), 400);
 }
 
+TEST_F(PickUpTest, TheRemoteIntervalSpacesThemUnlessItIsNoIntervalAtAll) {
+    AdvertisementManager::Instance()->SetEnabled(false);
+    const auto there = [] { return Scenes::FindFirst<ItemBase>() != nullptr; };
+    const auto gone = [] { return Scenes::FindFirst<ItemBase>() == nullptr; };
+    const std::pair<const char*, double> cases[] = {{"45", 45}, {"0", 200}, {"-40", 200}, {"soon", 200}};
+    for (const auto& [interval, spacing] : cases) {
+        Quillbarn::Statics::DataBase::Get<RemoteConfig>(RemoteConfig::AB_RV_INTERVAL)->value = interval;
+        LoadScene("Outskirts");
+        ASSERT_TRUE(RunUntil(there, 101)) << interval;
+        ASSERT_TRUE(RunUntil(gone, 31)) << "unclaimed, it goes after its life of 30 s";
+        EXPECT_FALSE(RunUntil(there, spacing - 32)) << interval;
+        EXPECT_TRUE(RunUntil(there, 3)) << interval;
+    }
+}
+
 TEST_F(PickUpTest, TheMoneyIsTheDearestPriceWithinTheRemoteLimits) {
     BuyUpTo(Pier);
     const struct {

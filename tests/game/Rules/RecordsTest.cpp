@@ -1,5 +1,6 @@
 #include "RulesTest.h"
 #include "game/Common/SaveSystem.h"
+#include "game/Interactables/MoneyPile.h"
 #include "game/Unlockable/UnlockableBuyer.h"
 
 namespace {
@@ -135,6 +136,25 @@ TEST_F(RecordsTest, ARestartRestoresTheGame) {
     EXPECT_TRUE(Find("SoupCart/Cook").IsActiveInScene());
     EXPECT_FALSE(Find("Wall").IsActive());
     EXPECT_FALSE(Find("Farmhand1").IsActive());
+}
+
+TEST_F(RecordsTest, LeaveOutTheBillsOnPilesWhatIsCarriedAndBuffs) {
+    StartMap();
+    Find<MoneyPile>("Loose").AddMoney(7);
+    Carry(3);
+    const int capacity = Chef().Capacity();
+    Chef().ApplyBuff(ItemType::Capacity);
+    Chef().ApplyBuff(ItemType::MoveSpeed);
+    ASSERT_EQ(std::tuple(Find<MoneyPile>("Loose").Money(), Carried(), Chef().Capacity()),
+              std::tuple(7, 3, capacity + 5));
+    const auto kept = std::tuple(Game().GetMoney(), Carrots());
+
+    RestartMap();
+    EXPECT_EQ(Find<MoneyPile>("Loose").Money(), 0);
+    EXPECT_EQ(Carried(), 0);
+    EXPECT_EQ(Chef().Capacity(), capacity);
+    EXPECT_FALSE(Find("SpeedBuff").IsActive());
+    EXPECT_EQ(std::tuple(Game().GetMoney(), Carrots()), kept);
 }
 
 TEST_F(RecordsTest, AreSavedOnTimeOnPauseAndOnLeaving) {

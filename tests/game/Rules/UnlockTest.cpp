@@ -73,16 +73,16 @@ TEST_F(UnlockTest, ASideStepWaitsForAMainStepAsDearAndKeepsItsProgress) {
     EXPECT_FALSE(Find("SidePad").IsActive());
     BuyNextStep();
     ASSERT_TRUE(Find("SidePad/Plate/Icon/MoneyIcon").IsActiveInScene());
-    SetMoney(100);
+    SetMoney(101);
     StandOn("SidePad");
     RunFor(1);
 
     RestartMap();
-    EXPECT_EQ(Find<SideUnlockableBuyer>("SidePad").Remaining(), 300);
+    EXPECT_EQ(Find<SideUnlockableBuyer>("SidePad").Remaining(), 299);
     SetMoney(2000);
     StandOn("SidePad");
     RunFor(2);
-    EXPECT_EQ(Game().GetMoney(), 1700);
+    EXPECT_EQ(Game().GetMoney(), 1701) << "the last step takes only what is left";
     EXPECT_EQ(Game().PassExp(), 91);
     EXPECT_FALSE(Find("SidePad").IsActive());
     StepOff();

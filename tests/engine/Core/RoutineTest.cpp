@@ -20,6 +20,18 @@ public:
         trace += "done";
     }
 
+    Routine CountSteps() {
+        while (true) {
+            co_await NextPhysicsStep();
+            ++steps;
+        }
+    }
+
+    Routine AwaitOther(RoutineHandle other) {
+        co_await other;
+        trace += "after other";
+    }
+
     Routine Chop() {
         trace += "chop ";
         co_return;
@@ -51,6 +63,7 @@ public:
 
     static inline std::string trace;
     bool ready = false;
+    int steps = 0;
 };
 ENGINE_COMPONENT(Cook)
 
@@ -90,6 +103,28 @@ TEST_F(RoutineTest, EachSleepFollowsItsClock) {
     EXPECT_TRUE(game.IsRunning());
     Step(59);
     EXPECT_FALSE(game.IsRunning());
+}
+
+TEST_F(RoutineTest, APhysicsWaitCountsStepsAndAnotherRoutineIsAwaitedUntilItEnds) {
+    cook.StartRoutine(cook.CountSteps());
+    EXPECT_EQ(cook.steps, 0);
+    const std::pair<float, int> frames[] = {{0.05f, 2}, {0.01f, 3}, {0.005f, 3}, {0.1f, 8}};
+    for (const auto& [length, steps] : frames) {
+        runtime->Frame(length);
+        EXPECT_EQ(cook.steps, steps) << "after a frame of " << length << " s";
+    }
+
+    const RoutineHandle simmer = cook.StartRoutine(cook.Simmer(Seconds(0.5)));
+    const RoutineHandle waiter = cook.StartRoutine(cook.AwaitOther(simmer));
+    RunFor(0.4);
+    EXPECT_EQ(Cook::trace, "");
+    RunFor(0.2);
+    EXPECT_EQ(Cook::trace, "doneafter other");
+    EXPECT_FALSE(waiter.IsRunning());
+
+    Cook::trace.clear();
+    cook.StartRoutine(cook.AwaitOther(simmer));
+    EXPECT_EQ(Cook::trace, "after other") << "an ended routine is not waited for";
 }
 
 TEST_F(RoutineTest, DeactivationEndsRoutinesButDisablingDoesNot) {

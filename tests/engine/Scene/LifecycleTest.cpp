@@ -96,6 +96,23 @@ TEST_F(LifecycleTest, AnObjectThatHidesItselfWakesItsOtherComponentsWhenShown) {
     EXPECT_THAT(TakeCalls(), ElementsAre("lock enable", "stove create", "stove enable", "cook create", "cook enable"));
 }
 
+TEST_F(LifecycleTest, ACopyIsCreatedInsideTheCallThatMakesItAndFirstFramesComeBeforeAnyFrame) {
+    WriteAsset("templates/Cart.json",
+               R"({ "Witness": [{ "label": "lock", "hidesItself": true }, { "label": "stove" }] })");
+    Scenes::Add(R"([{ "name": "Stall", "Witness": { "label": "stall" } }])");
+    Step();
+    TakeCalls();
+
+    Instantiate(Find("Stall"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("stall create", "stall enable"));
+    Object& cart = Instantiate(Templates::Load("Cart"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("lock create"));
+    Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("stall first", "stall frame", "stall frame"));
+    cart.SetActive(true);
+    EXPECT_THAT(TakeCalls(), ElementsAre("lock enable", "stove create", "stove enable"));
+}
+
 TEST_F(LifecycleTest, AFrameRunsItsPhasesInOrderAndCapsItsLength) {
     Object::Create("Clock").AddComponent<Phases>();
     runtime->Frame(0.05f, [] { calls.emplace_back("draw"); });

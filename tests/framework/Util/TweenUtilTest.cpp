@@ -20,6 +20,15 @@ struct Job final : IJob {
     std::function<bool()> step;
 };
 
+/// Claims a key of its own choosing.
+struct KeyedJob final : IJob {
+    KeyedJob(int key, int& steps) : key(key), steps(steps) {}
+    bool Step() override { return ++steps > 0; }
+    int Key() const override { return key; }
+    int key;
+    int& steps;
+};
+
 class TweenUtilTest : public Testing::EngineTest {
 protected:
     int Add(std::function<bool()> step) { return UpdateService::AddJob(std::make_shared<Job>(std::move(step)), done); }
@@ -45,6 +54,21 @@ TEST_F(TweenUtilTest, JobsMayFailOrRemoveThemselvesAndOthersWithinAPass) {
     EXPECT_EQ(victimSteps, 1);
     EXPECT_EQ(TakeError("burnt"), 1);
     EXPECT_THROW(UpdateService::AddJob(nullptr), std::invalid_argument);
+}
+
+TEST_F(TweenUtilTest, AJobWithATakenKeyReplacesTheOldOneSilently) {
+    int oldSteps = 0;
+    int newSteps = 0;
+    EXPECT_EQ(UpdateService::AddJob(std::make_shared<KeyedJob>(7, oldSteps), done), 7);
+    EXPECT_EQ(UpdateService::AddJob(std::make_shared<KeyedJob>(7, newSteps), done), 7);
+    Step(2);
+    EXPECT_EQ(oldSteps, 1);
+    EXPECT_EQ(newSteps, 3);
+    EXPECT_TRUE(UpdateService::RemoveJob(7));
+    EXPECT_FALSE(UpdateService::RemoveJob(7));
+    Step();
+    EXPECT_EQ(newSteps, 3);
+    EXPECT_THAT(doneKeys, testing::IsEmpty());
 }
 
 TEST_F(TweenUtilTest, JobsOutliveTheirRunner) {

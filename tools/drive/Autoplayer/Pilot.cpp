@@ -20,7 +20,7 @@ using namespace Engine;
 namespace {
 
 constexpr int FramesBetweenLooks = 15;   // at whether something covers the screen
-constexpr int FramesBetweenRounds = 60;  // of the stuck watch
+constexpr int FramesBetweenRounds = 60;  // of the stuck and reach watches
 constexpr int FramesBetweenPlans = 4;    // of the way, while the target is far
 constexpr float NearDistance = 1.5f;
 constexpr float Headway = 0.4f;
@@ -86,7 +86,10 @@ void Pilot::Step() {
     if (isOver(Elapsed())) throw Finished();
     driver.Step();
     if (++frames % FramesBetweenLooks == 0) ClearScreen();
-    if (frames % FramesBetweenRounds == 0) stuckWatch.Look(Elapsed());
+    if (frames % FramesBetweenRounds == 0) {
+        stuckWatch.Look(Elapsed());
+        reachWatch.Look(chef->Object().Position());
+    }
 }
 
 void Pilot::Steer(Vec3 heading) {

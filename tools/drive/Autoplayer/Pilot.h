@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Scene/Object.h"
+#include "tools/drive/Autoplayer/ReachWatch.h"
 #include "tools/drive/Autoplayer/StuckWatch.h"
 #include "tools/drive/Driver.h"
 
@@ -80,6 +81,7 @@ private:
     Engine::Ref<Engine::Joystick> joystick;
     std::vector<std::pair<Engine::Ref<const Engine::Object>, double>> shunned;  // each until when
     StuckWatch stuckWatch;
+    ReachWatch reachWatch;
     std::string activity = "starting";
     std::int64_t frames = 0;
     double lastPurchaseTime = 0;

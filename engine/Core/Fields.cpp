@@ -1,6 +1,7 @@
 #include "engine/Core/Fields.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/Core/JsonTree.h"
 #include "engine/Core/Text.h"
@@ -8,11 +9,20 @@
 namespace Engine {
 
 void FieldList::Append(std::string_view& nameList, void* value, const Operations& operations) {
-    constexpr size_t UsualCount = 16;
     const size_t comma = nameList.find(',');
-    fields.reserve(UsualCount);
-    fields.push_back({nameList.substr(0, comma), value, &operations});
+    const Field field{nameList.substr(0, comma), value, &operations};
+    if (count < few.size()) {
+        few[count] = field;
+    } else {
+        if (spilled.empty()) spilled.assign(few.begin(), few.end());
+        spilled.push_back(field);
+    }
+    ++count;
     nameList.remove_prefix(std::min(nameList.find_first_not_of(", ", comma), nameList.size()));
+}
+
+std::span<const FieldList::Field> FieldList::Fields() const {
+    return count <= few.size() ? std::span(few).first(count) : std::span(spilled);
 }
 
 void FieldList::Read(const FieldReader& record) const {
@@ -20,6 +30,7 @@ void FieldList::Read(const FieldReader& record) const {
 }
 
 void FieldList::ReadMember(const FieldReader& member) const {
+    const std::span<const Field> fields = Fields();
     auto field = std::ranges::find(fields, member.Key(), &Field::name);
     if (member.Context().IsStored()) {
         const auto matches = [&](const Field& other) { return Text::EqualsIgnoringCase(other.name, member.Key()); };
@@ -36,15 +47,18 @@ void FieldList::ReadMember(const FieldReader& member) const {
 
 void FieldList::Write(const FieldWriter& record) const {
     record.BeginRecord();
-    for (const Field& field : fields) field.operations->write(record.Member(field.name), field.value);
+    for (const Field& field : Fields()) field.operations->write(record.Member(field.name), field.value);
 }
 
 void FieldList::CopyFrom(const FieldList& source) const {
-    for (size_t i = 0; i < fields.size(); ++i) fields[i].operations->copy(source.fields.at(i).value, fields[i].value);
+    const std::span<const Field> fields = Fields();
+    const std::span<const Field> from = source.Fields();
+    if (from.size() < fields.size()) throw std::out_of_range("the source lists fewer fields");
+    for (size_t i = 0; i < fields.size(); ++i) fields[i].operations->copy(from[i].value, fields[i].value);
 }
 
 void FieldList::Relink(const Relinker& relinker) const {
-    for (const Field& field : fields) field.operations->relink(relinker, field.value);
+    for (const Field& field : Fields()) field.operations->relink(relinker, field.value);
 }
 
 void ReadJsonText(std::string_view text, const ReadContext& context, void* value,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,8 +69,13 @@ private:
 
     /// Takes the field's name off the front of `nameList`.
     void Append(std::string_view& nameList, void* value, const Operations& operations);
+    std::span<const Field> Fields() const;
 
-    std::vector<Field> fields;
+    // Most lists are made for a moment and are short, so they keep their fields in place; a longer one moves them all
+    // into `spilled`.
+    std::array<Field, 16> few{};
+    size_t count = 0;
+    std::vector<Field> spilled;
 };
 
 /// The friend through which private fields are reached.

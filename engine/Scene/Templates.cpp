@@ -19,13 +19,13 @@ std::string FileOf(std::string_view path) {
     return Text::Format("templates/{0}.json", path);
 }
 
-/// Copies a tree outside the scene.
+/// Copies a tree outside the scene. The game's one copier keeps its lists' room from copy to copy.
 class TreeCopier final : private Relinker {
 public:
     Object& Copy(const Object& original) {
-        constexpr size_t UsualCount = 16;
-        counterparts.reserve(UsualCount);
-        copiedFields.reserve(UsualCount);
+        world = &World::Current();
+        counterparts.clear();
+        copiedFields.clear();
         Object& copy = CopyShape(original, nullptr);
         std::ranges::sort(counterparts, {}, &Counterpart::slot);
         for (const FieldList& fields : copiedFields) fields.Relink(*this);
@@ -45,7 +45,7 @@ private:
     }
 
     Object& CopyShape(const Object& original, Object* parent) {
-        Object& copy = world.NewObject(original.Name(), parent);
+        Object& copy = world->NewObject(original.Name(), parent);
         counterparts.push_back({original.Lifetime().slot, &copy});
         copy.SetTag(original.Tag());
         copy.SetLayer(original.Layer());
@@ -54,7 +54,7 @@ private:
         copy.SetLocalRotation(original.LocalRotation());
         copy.SetLocalScale(original.LocalScale());
         for (Component* source : original.Components()) {
-            Component& component = world.NewComponent(copy, source->Kind());
+            Component& component = world->NewComponent(copy, source->Kind());
             counterparts.push_back({source->Lifetime().slot, &component});
             copiedFields.emplace_back(component.Kind().fields(component)).CopyFrom(source->Kind().fields(*source));
         }
@@ -62,7 +62,7 @@ private:
         return copy;
     }
 
-    World& world = World::Current();
+    World* world = nullptr;
     std::vector<Counterpart> counterparts;
     std::vector<FieldList> copiedFields;
 };
@@ -88,13 +88,13 @@ Object* Templates::Find(std::string_view path) {
 }
 
 Object& Instantiate(const Object& original, Object* parent) {
-    Object& copy = TreeCopier().Copy(original);
+    Object& copy = Global<TreeCopier>().Copy(original);
     World::Current().Place(copy, parent);
     return copy;
 }
 
 Object& Instantiate(const Object& original, Vec3 position, Quat rotation, Object* parent) {
-    Object& copy = TreeCopier().Copy(original);
+    Object& copy = Global<TreeCopier>().Copy(original);
     copy.SetLocalPosition(parent ? parent->PointToLocal(position) : position);
     copy.SetLocalRotation(parent ? Inverse(parent->Rotation()) * rotation : rotation);
     World::Current().Place(copy, parent);

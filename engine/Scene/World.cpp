@@ -35,9 +35,13 @@ World& World::Current() {
 }
 
 Object& World::NewObject(std::string name, Object* parent) {
+    constexpr size_t UsualCount = 4;
     auto* object = new Object(std::move(name));
     object->parent = parent;
-    if (parent) parent->children.push_back(object);
+    if (parent) {
+        parent->children.reserve(UsualCount);
+        parent->children.push_back(object);
+    }
     ++objectCount;
     return *object;
 }

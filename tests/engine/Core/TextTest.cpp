@@ -94,4 +94,41 @@ TEST(RecordTest, StoredRecordsKeepTheirOrderAndForgiveOtherVersions) {
     EXPECT_THROW(FromJson(std::string(100000, '['), pantry, ReadContext("save", ReadContext::Stored)), DataError);
 }
 
+/// More fields than a list keeps in place.
+struct Ledger {
+    int F01 = 1;
+    int F02 = 2;
+    int F03 = 3;
+    int F04 = 4;
+    int F05 = 5;
+    int F06 = 6;
+    int F07 = 7;
+    int F08 = 8;
+    int F09 = 9;
+    int F10 = 10;
+    int F11 = 11;
+    int F12 = 12;
+    int F13 = 13;
+    int F14 = 14;
+    int F15 = 15;
+    int F16 = 16;
+    int F17 = 17;
+    int F18 = 18;
+    ENGINE_RECORD(F01, F02, F03, F04, F05, F06, F07, F08, F09, F10, F11, F12, F13, F14, F15, F16, F17, F18)
+};
+
+TEST(RecordTest, ALongRecordKeepsEveryFieldInOrder) {
+    Ledger ledger;
+    std::string written = "{";
+    for (int i = 1; i <= 18; ++i) written += Text::Format("{0}\"F{1:00}\":{1}", i > 1 ? "," : "", i);
+    EXPECT_EQ(ToJson(ledger), written + "}");
+    FromJson(R"({"F18":-18,"F01":-1})", ledger, ReadContext("content"));
+    EXPECT_EQ(ledger.F01, -1);
+    EXPECT_EQ(ledger.F16, 16);
+    EXPECT_EQ(ledger.F18, -18);
+    Ledger copy;
+    FieldsOf(copy).CopyFrom(FieldsOf(ledger));
+    EXPECT_EQ(ToJson(copy), ToJson(ledger));
+}
+
 }  // namespace

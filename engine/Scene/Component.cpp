@@ -5,6 +5,14 @@
 #include "engine/Scene/World.h"
 
 namespace Engine {
+namespace {
+
+struct Mover : Component {
+    Vec3 velocity;
+};
+static_assert(sizeof(Mover) <= 64, "a component with a few fields of its own no longer fits a cache line");
+
+}  // namespace
 
 void Component::SetEnabled(bool value) {
     enabled = value;
@@ -17,7 +25,7 @@ void Component::DestroyComponent() {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (object->IsActiveInScene()) return routines.Start(std::move(routine));
-    Log::Warning(Text::Format("{0} cannot start a routine while \"{1}\" is inactive", kind->name, object->Path()));
+    Log::Warning(Text::Format("{0} cannot start a routine while \"{1}\" is inactive", Kind().name, object->Path()));
     return {};
 }
 

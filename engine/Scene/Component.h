@@ -18,7 +18,7 @@ class Component : public Tracked, public Recycled {
 public:
     /// Not yet there in the constructor: use OnCreate.
     Engine::Object& Object() const { return *object; }
-    const ComponentType& Kind() const { return *kind; }
+    const ComponentType& Kind() const { return ComponentType::At(kind); }
 
     bool IsEnabled() const { return enabled; }
     /// A disabled component gets no steps, but its routines go on.
@@ -77,10 +77,11 @@ private:
     void ListFields(auto& fieldList) { fieldList.Add("enabled", enabled); }
     static void ListOperations(auto&) {}
 
+    // Small enough that a subclass's first 12 bytes of fields share the cache line that a step reads anyway.
     Engine::Object* object = nullptr;
-    const ComponentType* kind = nullptr;
     RoutineGroup routines;
     std::array<std::uint32_t, 3> stepSlots{};  // its places in the step lists
+    std::uint16_t kind = 0;                    // the index of its ComponentType
     bool enabled = true;
     bool created = false;
     bool running = false;

@@ -1,7 +1,9 @@
 #include "engine/Scene/ComponentType.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
+#include <limits>
 #include <map>
 #include <typeindex>
 
@@ -33,6 +35,7 @@ void ComponentType::Register(ComponentType type) {
     Registry& registry = TheRegistry();
     type.name = TypeName(*type.type);
     type.index = registry.types.size();
+    if (type.index > std::numeric_limits<std::uint16_t>::max()) throw std::logic_error("too many component classes");
     const ComponentType& stored = registry.types.emplace_back(std::move(type));
     registry.byType[*stored.type] = &stored;
     for (size_t start = 0;; ++start) {
@@ -47,6 +50,10 @@ const ComponentType& ComponentType::Of(const std::type_info& type) {
     const auto found = byType.find(type);
     if (found == byType.end()) throw std::logic_error(Text::Format("{0} lacks its ENGINE_COMPONENT", TypeName(type)));
     return *found->second;
+}
+
+const ComponentType& ComponentType::At(size_t index) {
+    return TheRegistry().types[index];
 }
 
 const std::vector<const ComponentType*>& ComponentType::Named(std::string_view name) {

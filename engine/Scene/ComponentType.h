@@ -30,6 +30,7 @@ struct ComponentType {
     static void Register(ComponentType type);
     /// Throws for a class that is not registered.
     static const ComponentType& Of(const std::type_info& type);
+    static const ComponentType& At(size_t index);
     /// The types whose name ends in `name` and that lie in the fewest namespaces: one, unless it is unknown or unclear.
     static const std::vector<const ComponentType*>& Named(std::string_view name);
 };

@@ -8,7 +8,7 @@ namespace {
 
 /// Most steps touch their object, and in a long list neither that nor the component is in the cache.
 void Prefetch(const std::vector<Component*>& components, size_t current) {
-    constexpr size_t Ahead = 16;
+    constexpr size_t Ahead = 32;
     if (current + 2 * Ahead >= components.size()) return;
     __builtin_prefetch(components[current + 2 * Ahead]);
     if (const Component* soon = components[current + Ahead]) __builtin_prefetch(&soon->Object());

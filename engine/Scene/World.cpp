@@ -51,7 +51,7 @@ Component& World::NewComponent(Object& object, const ComponentType& type) {
     object.components.reserve(UsualCount);
     Component* component = type.create();
     component->object = &object;
-    component->kind = &type;
+    component->kind = static_cast<std::uint16_t>(type.index);
     object.components.push_back(component);
     instances.resize(std::max(instances.size(), type.index + 1));
     instances[type.index].push_back({componentsMade++, component});
@@ -146,7 +146,7 @@ void World::Free(Object& object) {
 void World::Free(Component& component) {
     component.routines.StopAll();
     component.Expire();
-    std::vector<Instance>& ofType = instances[component.kind->index];
+    std::vector<Instance>& ofType = instances[component.kind];
     // From the back, since the short-lived are the latest made.
     *std::ranges::find(ofType.rbegin(), ofType.rend(), &component, &Instance::component) = ofType.back();
     ofType.pop_back();

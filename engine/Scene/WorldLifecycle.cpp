@@ -85,7 +85,7 @@ void World::SendQuit() {
 
 void World::SendTrigger(Object& object, Hook contact, Collider& other) {
     Notify(&object, [contact, &other](Component& component) {
-        if (!component.kind->Overrides(contact)) return;
+        if (!component.Kind().Overrides(contact)) return;
         if (contact == Hook::TriggerEnter) component.OnTriggerEnter(other);
         if (contact == Hook::TriggerStay) component.OnTriggerStay(other);
         if (contact == Hook::TriggerExit) component.OnTriggerExit(other);
@@ -93,7 +93,7 @@ void World::SendTrigger(Object& object, Hook contact, Collider& other) {
 }
 
 bool World::Overrides(const Object& object, Hook hook) {
-    return std::ranges::any_of(object.components, [hook](Component* each) { return each->kind->Overrides(hook); });
+    return std::ranges::any_of(object.components, [hook](Component* each) { return each->Kind().Overrides(hook); });
 }
 
 // Hooks may doom more, so each stage reads its list to the end, and nothing is freed while a hook could still see it.
